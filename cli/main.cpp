@@ -1,0 +1,28 @@
+// zefta: converts Hebrew text between its codings, one mode letter and one file a run.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "../convert/stream_io.h"
+#include "mode_table.h"
+#include "screens.h"
+
+int main(int argc, char** argv) {
+    using namespace zefta;
+    if (argc < 2) {
+        show_usage();
+        return 1;
+    }
+    const mode* m = find_mode(argv[1][0]);  // only the first character counts
+    if (m && m->show) {
+        m->show();
+        return 0;
+    }
+    // The file is opened before the letter is judged, so a typo in either is reported the same way.
+    const char* name = argc > 2 ? argv[2] : nullptr;
+    const int fd = name ? open(name, O_RDONLY | O_CLOEXEC) : -1;
+    if (fd < 0) fail("Can't open file ", name ? name : "(null)");
+    if (!m) return 1;  // a letter that names no mode: nothing read, nothing written
+    m->run(input_file{fd, name});
+    close(fd);
+    return 0;
+}

@@ -1,0 +1,46 @@
+#include "mode_table.h"
+
+#include <array>
+
+#include "../convert/byte_map.h"
+#include "../convert/convert_bytes.h"
+#include "../convert/reverse_lines.h"
+#include "screens.h"
+
+namespace zefta {
+namespace {
+
+template <const byte_map& map>
+void run_map(const input_file& in) {
+    convert_bytes(in, map);
+}
+
+// "?" and "h" come first: screens are chosen before any file is opened.
+constexpr std::array<mode, 16> mode_table{{
+    {'?', show_expanded_help, nullptr},
+    {'h', show_hebrew_types, nullptr},
+    {'t', nullptr, run_map<toggle_dos_iso>},
+    {'d', nullptr, run_map<dos_to_iso>},
+    {'i', nullptr, run_map<iso_to_dos>},
+    {'p', nullptr, run_map<toggle_old_pc_iso>},
+    {'v', nullptr, run_map<void_map>},
+    {'k', nullptr, run_map<israeli_keys_to_iso>},
+    {'K', nullptr, run_map<israeli_keys_to_pc>},
+    {'e', nullptr, run_map<phonetic_keys_to_iso>},
+    {'E', nullptr, run_map<phonetic_keys_to_pc>},
+    {'q', nullptr, run_map<iso_to_phonetic_keys>},
+    {'Q', nullptr, run_map<pc_to_phonetic_keys>},
+    {'x', nullptr, run_map<iso_to_expanded>},
+    {'X', nullptr, run_map<pc_to_expanded>},
+    {'r', nullptr, reverse_lines},
+}};
+
+}  // namespace
+
+const mode* find_mode(char letter) {
+    for (const mode& m : mode_table)
+        if (m.letter == letter) return &m;
+    return nullptr;
+}
+
+}  // namespace zefta

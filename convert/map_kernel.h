@@ -1,0 +1,29 @@
+// Applying a byte map to a block: a plain loop that is the reference, and a
+// vector kernel beside it, chosen at run time by what the processor offers.
+#pragma once
+
+#include <cstddef>
+
+#include "byte_map.h"
+
+namespace zefta {
+
+// A map split by high nibble: the vector kernel looks up 16 bytes at a time,
+// and only for the high nibbles in which the map changes anything.
+struct map_kernel {
+    const byte_map* map;
+    int active_count;                                // high nibbles that the map changes
+    unsigned char active_nibbles[16];
+    alignas(16) unsigned char nibble_tables[16][16];  // map of active_nibbles[i] * 16 + low nibble
+};
+
+map_kernel prepare_kernel(const byte_map& map);
+
+// dst may be src. Both give the same bytes for every map, length and alignment.
+void map_bytes_scalar(const byte_map& map, const unsigned char* src, unsigned char* dst, std::size_t n);
+void map_bytes(const map_kernel& kernel, const unsigned char* src, unsigned char* dst, std::size_t n);
+
+// The vector kernel alone, for tests; false where the processor cannot run it.
+bool map_bytes_vector(const map_kernel& kernel, const unsigned char* src, unsigned char* dst, std::size_t n);
+
+}  // namespace zefta

@@ -1,0 +1,42 @@
+#include "stream_io.h"
+
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace zefta {
+
+void fail(std::string_view what, std::string_view name) {
+    char newline = '\n';
+    iovec parts[] = {
+        {const_cast<char*>(what.data()), what.size()},
+        {const_cast<char*>(name.data()), name.size()},
+        {&newline, 1},
+    };
+    // Nothing is left to tell if standard error itself fails.
+    [[maybe_unused]] ssize_t ignored = writev(STDERR_FILENO, parts, 3);
+    std::_Exit(1);
+}
+
+std::size_t read_block(const input_file& in, unsigned char* buf, std::size_t size) {
+    for (;;) {
+        ssize_t got = read(in.fd, buf, size);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) fail("Can't read file ", in.name ? in.name : "(null)");
+    }
+}
+
+void write_output(const void* data, std::size_t size) {
+    auto* p = static_cast<const unsigned char*>(data);
+    while (size > 0) {
+        ssize_t put = write(STDOUT_FILENO, p, size);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) fail("Can't write standard output");
+        p += put;
+        size -= static_cast<std::size_t>(put);
+    }
+}
+
+}  // namespace zefta

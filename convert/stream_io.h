@@ -1,0 +1,27 @@
+// The one checked path for input and output: every read and write is tested,
+// and a failure ends the process with a short message and status 1.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace zefta {
+
+struct input_file {
+    int fd;
+    const char* name;  // as the user typed it
+};
+
+// Sized to stay in a core's cache while a block is mapped in place.
+inline constexpr std::size_t block_size = 128 * 1024;
+
+// Writes the parts and a line feed to standard error, then exits with status 1.
+[[noreturn]] void fail(std::string_view what, std::string_view name = {});
+
+// Reads up to size bytes; 0 only at the true end of the input. A read error fails.
+std::size_t read_block(const input_file& in, unsigned char* buf, std::size_t size);
+
+// Writes all of it to standard output, or fails.
+void write_output(const void* data, std::size_t size);
+
+}  // namespace zefta

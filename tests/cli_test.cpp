@@ -1,0 +1,107 @@
+// The entry through the built program: screens, messages, statuses, the order of its steps.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "run_zefta.h"
+
+using namespace zefta_test;
+
+namespace {
+
+const std::string usage_screen =
+    "\n\nZEFTA version 2.0, released 22 December 2026\n"
+    "Convert Hebrew text PC mapping methods\n"
+    "\tUsage: \n"
+    "ZEFTA [arg] [filename] >stdout\n"
+    "ZEFTA  i   converts ISO => DOS\n"
+    "ZEFTA  d   converts DOS => ISO\n"
+    "ZEFTA  p   converts PC  => ISO\n"
+    "ZEFTA  k/K  ISRAELI Keyboard  => ISO/DOS\n"
+    "ZEFTA  e/E  ENGLISH PHONETICS => ISO/DOS\n"
+    "ZEFTA  q/Q  ENGLISH PHONETICS <= ISO/DOS\n"
+    "ZEFTA  x/X  ISO/DOS to=> EXPANDED phonetics (No Undo)\n"
+    "ZEFTA  r    REVERSE lines in file to output\n"
+    "            for use with Right-Left languages\n"
+    "ZEFTA  t    toggles HEBREW letters only DOS><ISO\n"
+    "ZEFTA  v    VOID (Tests Standard Output ONLY)\n"
+    "\n\nZEFTA ? for Expanded Help, ZEFTA h for PC Hebrew Types";
+
+TEST(Usage, NoArgumentsShowsTheScreenAndFails) {
+    outcome o = run_zefta({});
+    EXPECT_EQ(o.out, usage_screen);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.status, 1);
+}
+
+struct entry_case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string out, err;
+    int status;
+};
+
+void PrintTo(const entry_case& c, std::ostream* os) { *os << c.what; }
+
+class Entry : public testing::TestWithParam<entry_case> {};
+
+TEST_P(Entry, WritesExactlyThisAndEnds) {
+    const entry_case& c = GetParam();
+    outcome o = run_zefta(c.args);
+    EXPECT_EQ(o.out, c.out) << c.what;
+    EXPECT_EQ(o.err, c.err) << c.what;
+    EXPECT_EQ(o.status, c.status) << c.what;
+}
+
+const std::string hebrew_dos = bytes_of({128, 'a', 154, 13, 10});
+const std::string hebrew_iso = bytes_of({224, 'a', 250, 13, 10});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Entry,
+    testing::Values(
+        entry_case{"no file name", {"t"}, "", "Can't open file (null)\n", 1},
+        entry_case{"missing file, name as typed", {"d", "no/such file.txt"}, "",
+                   "Can't open file no/such file.txt\n", 1},
+        entry_case{"format characters are plain text", {"d", "%s%n%x"}, "", "Can't open file %s%n%x\n", 1},
+        entry_case{"the file is opened before the letter is judged", {"z", "missing"}, "",
+                   "Can't open file missing\n", 1},
+        entry_case{"upper-case T names no mode", {"T", file_with(hebrew_dos)}, "", "", 1},
+        entry_case{"a letter that names no mode", {"z", file_with(hebrew_dos)}, "", "", 1},
+        entry_case{"empty mode argument", {"", file_with(hebrew_dos)}, "", "", 1},
+        entry_case{"only the first character counts", {"dx", file_with(hebrew_dos)}, hebrew_iso, "", 0},
+        entry_case{"arguments after the file are ignored", {"d", file_with(hebrew_dos), "more", "words"},
+                   hebrew_iso, "", 0},
+        entry_case{"empty file", {"d", file_with("")}, "", "", 0}),
+    [](const testing::TestParamInfo<entry_case>& param) { return "case" + std::to_string(param.index); });
+
+TEST(Failures, ADirectoryCannotBeRead) {
+    outcome o = run_zefta({"d", "/"});
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "Can't read file /\n");
+    EXPECT_EQ(o.status, 1);
+}
+
+TEST(Failures, AFailedWriteIsReported) {
+    const std::string input = file_with(std::string(300000, '\x80'));
+    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"d", input}, {"v", input}}) {
+        for (bool closed : {false, true}) {
+            redirect r;
+            if (closed)
+                r.close_stdout = true;
+            else
+                r.stdout_path = "/dev/full";
+            outcome o = run_zefta(args, r);
+            EXPECT_EQ(o.err, "Can't write standard output\n") << args.size() << closed;
+            EXPECT_EQ(o.status, 1) << args.size() << closed;
+        }
+    }
+}
+
+TEST(Failures, TheLastSmallWriteIsCheckedToo) {
+    redirect r;
+    r.stdout_path = "/dev/full";
+    outcome o = run_zefta({"d", file_with("a")}, r);
+    EXPECT_EQ(o.err, "Can't write standard output\n");
+    EXPECT_EQ(o.status, 1);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "run_zefta.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace zefta_test {
+namespace {
+
+void read_both(int out_fd, int err_fd, std::string& out, std::string& err) {
+    pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+    std::string* into[2] = {&out, &err};
+    int open_count = 2;
+    char buf[65536];
+    while (open_count > 0) {
+        if (poll(fds, 2, -1) < 0) throw std::runtime_error("poll");
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            ssize_t got = read(fds[i].fd, buf, sizeof buf);
+            if (got > 0) {
+                into[i]->append(buf, static_cast<std::size_t>(got));
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open_count;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+outcome run_zefta(const std::vector<std::string>& args, const redirect& r) {
+    int out_pipe[2], err_pipe[2];
+    if (pipe(out_pipe) || pipe(err_pipe)) throw std::runtime_error("pipe");
+    std::vector<char*> argv;
+    std::string name = "zefta";
+    argv.push_back(name.data());
+    std::vector<std::string> copies(args);
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork");
+    if (pid == 0) {
+        int in = open(r.stdin_path.empty() ? "/dev/null" : r.stdin_path.c_str(), O_RDONLY);
+        dup2(in, 0);
+        if (r.close_stdout) {
+            close(1);
+        } else if (!r.stdout_path.empty()) {
+            int out = open(r.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, 1);
+        } else {
+            dup2(out_pipe[1], 1);
+        }
+        dup2(err_pipe[1], 2);
+        for (int fd : {out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
+        execv(ZEFTA_BINARY, argv.data());
+        _exit(127);
+    }
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    outcome o;
+    read_both(out_pipe[0], err_pipe[0], o.out, o.err);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    o.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    return o;
+}
+
+std::string file_with(const std::string& bytes) {
+    static std::string dir = [] {
+        char tmpl[] = "/tmp/zefta_test.XXXXXX";
+        if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp");
+        return std::string(tmpl);
+    }();
+    static int count = 0;
+    std::string path = dir + "/input" + std::to_string(count++);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string bytes_of(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values) s.push_back(static_cast<char>(v));
+    return s;
+}
+
+std::string all_bytes() {
+    std::string s;
+    for (int b = 0; b < 256; ++b) s.push_back(static_cast<char>(b));
+    return s;
+}
+
+}  // namespace zefta_test

@@ -1,0 +1,32 @@
+// Runs the built program and captures exactly what it writes and how it ends.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace zefta_test {
+
+struct outcome {
+    std::string out;
+    std::string err;
+    int status;  // the exit status, or 128 + the signal that ended it
+};
+
+struct redirect {
+    std::string stdin_path;   // empty: /dev/null
+    std::string stdout_path;  // empty: captured
+    bool close_stdout = false;
+};
+
+outcome run_zefta(const std::vector<std::string>& args, const redirect& r = {});
+
+// A file of these bytes in the test's own temporary folder.
+std::string file_with(const std::string& bytes);
+
+std::string bytes_of(std::initializer_list<int> values);
+
+// Every byte value 0-255 once, in order.
+std::string all_bytes();
+
+}  // namespace zefta_test
