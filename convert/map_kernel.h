@@ -8,10 +8,17 @@
 
 namespace zefta {
 
-// A map split by high nibble: the vector kernel looks up 16 bytes at a time,
-// and only for the high nibbles in which the map changes anything.
+// A map in the two forms the vector kernels use. A code-page map moves one or two
+// ranges of bytes by a fixed amount, which takes a subtraction and a compare; any
+// other map is split by high nibble and looked up 16 bytes at a time, only for the
+// high nibbles in which it changes anything.
 struct map_kernel {
     const byte_map* map;
+    int range_count;  // runs of bytes moved by one amount; more than max_ranges: not a range map
+    static constexpr int max_ranges = 2;
+    unsigned char range_first[max_ranges];
+    unsigned char range_span[max_ranges];  // length - 1
+    unsigned char range_shift[max_ranges];
     int active_count;                                // high nibbles that the map changes
     unsigned char active_nibbles[16];
     alignas(16) unsigned char nibble_tables[16][16];  // map of active_nibbles[i] * 16 + low nibble

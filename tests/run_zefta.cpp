@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace zefta_test {
@@ -33,16 +34,11 @@ void read_both(int out_fd, int err_fd, std::string& out, std::string& err) {
     }
 }
 
-}  // namespace
-
-outcome run_zefta(const std::vector<std::string>& args, const redirect& r) {
+outcome run_program(const char* path, std::vector<std::string> argv_words, const redirect& r) {
     int out_pipe[2], err_pipe[2];
     if (pipe(out_pipe) || pipe(err_pipe)) throw std::runtime_error("pipe");
     std::vector<char*> argv;
-    std::string name = "zefta";
-    argv.push_back(name.data());
-    std::vector<std::string> copies(args);
-    for (std::string& a : copies) argv.push_back(a.data());
+    for (std::string& a : argv_words) argv.push_back(a.data());
     argv.push_back(nullptr);
 
     pid_t pid = fork();
@@ -60,7 +56,8 @@ outcome run_zefta(const std::vector<std::string>& args, const redirect& r) {
         }
         dup2(err_pipe[1], 2);
         for (int fd : {out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
-        execv(ZEFTA_BINARY, argv.data());
+        setenv("ZEFTA", ZEFTA_BINARY, 1);
+        execv(path, argv.data());
         _exit(127);
     }
     close(out_pipe[1]);
@@ -71,6 +68,21 @@ outcome run_zefta(const std::vector<std::string>& args, const redirect& r) {
     waitpid(pid, &wstatus, 0);
     o.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     return o;
+}
+
+}  // namespace
+
+outcome run_zefta(const std::vector<std::string>& args, const redirect& r) {
+    std::vector<std::string> words{"zefta"};
+    words.insert(words.end(), args.begin(), args.end());
+    return run_program(ZEFTA_BINARY, words, r);
+}
+
+outcome run_shell(const std::string& command) { return run_program("/bin/sh", {"sh", "-c", command}, {}); }
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string file_with(const std::string& bytes) {

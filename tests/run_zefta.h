@@ -21,6 +21,11 @@ struct redirect {
 
 outcome run_zefta(const std::vector<std::string>& args, const redirect& r = {});
 
+// Runs a shell command in which $ZEFTA names the built program.
+outcome run_shell(const std::string& command);
+
+std::string read_file(const std::string& path);
+
 // A file of these bytes in the test's own temporary folder.
 std::string file_with(const std::string& bytes);
 

@@ -1,0 +1,159 @@
+// The fast paths against the plain per-byte loop and the plain chunk rule.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "convert/byte_map.h"
+#include "convert/map_kernel.h"
+#include "convert/reverse_lines.h"
+#include "run_zefta.h"
+
+using namespace zefta;
+using namespace zefta_test;
+
+namespace {
+
+struct named_map {
+    const char* letter;
+    const byte_map* map;
+};
+
+const named_map mode_maps[] = {
+    {"t", &toggle_dos_iso},       {"d", &dos_to_iso},           {"i", &iso_to_dos},
+    {"p", &toggle_old_pc_iso},    {"v", &void_map},             {"k", &israeli_keys_to_iso},
+    {"K", &israeli_keys_to_pc},   {"e", &phonetic_keys_to_iso}, {"E", &phonetic_keys_to_pc},
+    {"q", &iso_to_phonetic_keys}, {"Q", &pc_to_phonetic_keys},  {"x", &iso_to_expanded},
+    {"X", &pc_to_expanded},
+};
+
+// Maps that take the other kernel shapes too: every count of changed high nibbles, and a few ranges.
+std::vector<byte_map> random_maps() {
+    std::mt19937 rng(3);
+    std::vector<byte_map> maps;
+    for (int nibbles = 1; nibbles <= 16; ++nibbles) {
+        byte_map m = identity_map();
+        for (int h = 0; h < nibbles; ++h) m.to[static_cast<std::size_t>(h * 16 + static_cast<int>(rng() % 16))] ^= 0x5A;
+        maps.push_back(m);
+    }
+    for (int ranges = 1; ranges <= 3; ++ranges) {
+        byte_map m = identity_map();
+        for (int r = 0; r < ranges; ++r) {
+            const std::size_t first = rng() % 200, length = 1 + rng() % 50;
+            const auto shift = static_cast<unsigned char>(1 + rng() % 255);
+            for (std::size_t b = first; b < std::min<std::size_t>(256, first + length); ++b)
+                m.to[b] = static_cast<unsigned char>(b + shift);
+        }
+        maps.push_back(m);
+    }
+    maps.push_back(toggle_map(&letter::pc, &letter::old_pc));  // two ranges, end to end
+    return maps;
+}
+
+void expect_kernels_agree(const byte_map& map, const char* what) {
+    std::mt19937 rng(5);
+    std::vector<unsigned char> src(512 + 64);
+    for (unsigned char& b : src) b = static_cast<unsigned char>(rng());
+    const map_kernel kernel = prepare_kernel(map);
+    std::vector<unsigned char> want(src.size()), got(src.size()), vec(src.size());
+    for (std::size_t align = 0; align < 32; ++align) {
+        for (std::size_t n = 0; n <= 300; ++n) {
+            map_bytes_scalar(map, src.data() + align, want.data() + align, n);
+            map_bytes(kernel, src.data() + align, got.data() + align, n);
+            ASSERT_TRUE(std::equal(want.begin() + static_cast<long>(align), want.begin() + static_cast<long>(align + n),
+                                   got.begin() + static_cast<long>(align)))
+                << what << " n=" << n << " align=" << align;
+            if (map_bytes_vector(kernel, src.data() + align, vec.data() + align, n)) {
+                ASSERT_TRUE(std::equal(want.begin() + static_cast<long>(align),
+                                       want.begin() + static_cast<long>(align + n), vec.begin() + static_cast<long>(align)))
+                    << what << " vector n=" << n << " align=" << align;
+            }
+        }
+    }
+    // in place, as the I/O loop runs it
+    std::vector<unsigned char> in_place(src);
+    map_bytes(kernel, in_place.data(), in_place.data(), in_place.size());
+    map_bytes_scalar(map, src.data(), want.data(), src.size());
+    EXPECT_TRUE(std::equal(want.begin(), want.begin() + static_cast<long>(src.size()), in_place.begin())) << what;
+}
+
+TEST(MapKernels, AgreeWithThePlainLoopForEveryModeLengthAndAlignment) {
+    for (const named_map& m : mode_maps) expect_kernels_agree(*m.map, m.letter);
+}
+
+TEST(MapKernels, AgreeWithThePlainLoopForOtherShapesOfMap) {
+    int i = 0;
+    for (const byte_map& m : random_maps()) expect_kernels_agree(m, ("random map " + std::to_string(i++)).c_str());
+}
+
+TEST(MapKernels, EveryModeAcrossTheBlocksOfTheLoop) {
+    std::mt19937 rng(9);
+    std::string in(2 * block_size + 4099, '\0');
+    for (char& c : in) c = static_cast<char>(rng());
+    for (const named_map& m : mode_maps) {
+        std::string want(in.size(), '\0');
+        map_bytes_scalar(*m.map, reinterpret_cast<const unsigned char*>(in.data()),
+                         reinterpret_cast<unsigned char*>(want.data()), in.size());
+        outcome o = run_zefta({m.letter, file_with(in)});
+        EXPECT_TRUE(o.out == want) << m.letter;
+        EXPECT_EQ(o.status, 0) << m.letter;
+    }
+}
+
+std::string reference_reverse(const std::string& in) {
+    std::string out;
+    for (std::size_t pos = 0; pos < in.size();) {
+        std::size_t len = 0;
+        while (len < chunk_limit && pos + len < in.size() && (len == 0 || in[pos + len - 1] != '\n')) ++len;
+        out.append(in.rbegin() + static_cast<long>(in.size() - pos - len), in.rbegin() + static_cast<long>(in.size() - pos));
+        pos += len;
+    }
+    return out;
+}
+
+TEST(ReverseKernel, CompleteChunksAgreeWithThePlainRule) {
+    std::mt19937 rng(13);
+    for (std::size_t n = 0; n <= 400; ++n) {
+        std::string in(n, '\0');
+        for (char& c : in) c = rng() % 20 == 0 ? '\n' : static_cast<char>('a' + rng() % 26);
+        std::vector<unsigned char> out(n);
+        const std::size_t done =
+            reverse_complete_chunks(reinterpret_cast<const unsigned char*>(in.data()), n, out.data());
+        // what is left is the start of a chunk: shorter than the limit, no line feed
+        ASSERT_LT(n - done, chunk_limit) << n;
+        ASSERT_EQ(in.find('\n', done), std::string::npos) << n;
+        EXPECT_EQ(std::string(out.begin(), out.begin() + static_cast<long>(done)), reference_reverse(in.substr(0, done)))
+            << n;
+    }
+}
+
+TEST(KernelCopy, VoidCopiesFilesAndPipesOfAnySize) {
+    std::mt19937 rng(17);
+    std::string in(3 * block_size + 77, '\0');
+    for (char& c : in) c = static_cast<char>(rng());
+    const std::string path = file_with(in);
+    const std::string out_path = file_with("");
+
+    redirect to_file;
+    to_file.stdout_path = out_path;
+    EXPECT_EQ(run_zefta({"v", path}, to_file).status, 0);
+    EXPECT_TRUE(read_file(out_path) == in) << "file to file";
+
+    outcome to_pipe = run_zefta({"v", path});
+    EXPECT_TRUE(to_pipe.out == in) << "file to pipe";
+
+    outcome pipe_to_pipe = run_shell("cat '" + path + "' | \"$ZEFTA\" v /dev/stdin");
+    EXPECT_TRUE(pipe_to_pipe.out == in) << "pipe to pipe";
+    EXPECT_EQ(pipe_to_pipe.status, 0);
+
+    outcome pipe_to_file = run_shell("cat '" + path + "' | \"$ZEFTA\" v /dev/stdin > '" + out_path + "'");
+    EXPECT_EQ(pipe_to_file.status, 0);
+    EXPECT_TRUE(read_file(out_path) == in) << "pipe to file";
+
+    outcome appended = run_shell("printf head > '" + out_path + "' && \"$ZEFTA\" v '" + path + "' >> '" + out_path + "'");
+    EXPECT_EQ(appended.status, 0);
+    EXPECT_TRUE(read_file(out_path) == "head" + in) << "file appended to a file";
+}
+
+}  // namespace
