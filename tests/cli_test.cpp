@@ -70,8 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
         entry_case{"only the first character counts", {"dx", file_with(hebrew_dos)}, hebrew_iso, "", 0},
         entry_case{"arguments after the file are ignored", {"d", file_with(hebrew_dos), "more", "words"},
                    hebrew_iso, "", 0},
-        entry_case{"empty file", {"d", file_with("")}, "", "", 0}),
+        entry_case{"empty file", {"d", file_with("")}, "", "", 0},
+        entry_case{"a non-ASCII mode byte names no mode", {"\xe0", file_with(hebrew_dos)}, "", "", 1},
+        entry_case{"a mode byte with the high bit set names no mode", {"\x80", file_with(hebrew_dos)}, "", "", 1},
+        entry_case{"a very long mode argument", {"d" + std::string(100000, 'x'), file_with(hebrew_dos)}, hebrew_iso, "",
+                   0},
+        entry_case{"a very long file name is reported whole", {"d", std::string(100000, 'n')}, "",
+                   "Can't open file " + std::string(100000, 'n') + "\n", 1}),
     [](const testing::TestParamInfo<entry_case>& param) { return "case" + std::to_string(param.index); });
+
+const char* const mode_letters[] = {"t", "d", "i", "p", "v", "k", "K", "e", "E", "q", "Q", "x", "X", "r"};
 
 TEST(Failures, ADirectoryCannotBeRead) {
     outcome o = run_zefta({"d", "/"});
@@ -80,9 +88,22 @@ TEST(Failures, ADirectoryCannotBeRead) {
     EXPECT_EQ(o.status, 1);
 }
 
+TEST(Failures, ADirectoryCannotBeReadInAnyMode) {
+    // format characters in the name are printed as they stand
+    const std::string dir = file_with("") + "%s%n%x";
+    ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+    for (const char* letter : mode_letters) {
+        outcome o = run_zefta({letter, dir});
+        EXPECT_EQ(o.out, "") << letter;
+        EXPECT_EQ(o.err, "Can't read file " + dir + "\n") << letter;
+        EXPECT_EQ(o.status, 1) << letter;
+    }
+}
+
 TEST(Failures, AFailedWriteIsReported) {
     const std::string input = file_with(std::string(300000, '\x80'));
-    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"d", input}, {"v", input}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {}, {"d", input}, {"v", input}, {"k", input}, {"r", input}, {"?"}, {"h"}}) {
         for (bool closed : {false, true}) {
             redirect r;
             if (closed)
@@ -90,8 +111,9 @@ TEST(Failures, AFailedWriteIsReported) {
             else
                 r.stdout_path = "/dev/full";
             outcome o = run_zefta(args, r);
-            EXPECT_EQ(o.err, "Can't write standard output\n") << args.size() << closed;
-            EXPECT_EQ(o.status, 1) << args.size() << closed;
+            const std::string what = (args.empty() ? "usage" : args[0]) + (closed ? " closed" : " full");
+            EXPECT_EQ(o.err, "Can't write standard output\n") << what;
+            EXPECT_EQ(o.status, 1) << what;
         }
     }
 }
@@ -102,6 +124,28 @@ TEST(Failures, TheLastSmallWriteIsCheckedToo) {
     outcome o = run_zefta({"d", file_with("a")}, r);
     EXPECT_EQ(o.err, "Can't write standard output\n");
     EXPECT_EQ(o.status, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// On Linux /dev/stdin is a file name like any other: a redirection and a pipe both work.
+TEST(PipedInput, DevStdinGivesTheSameBytesAsTheFile) {
+    const std::string text = std::string(200000, '\x85') + "\r\nab\x80" + all_bytes();
+    const std::string path = file_with(text);
+    for (const char* letter : {"d", "v", "r", "K"}) {
+        const outcome direct = run_zefta({letter, path});
+        redirect from_file;
+        from_file.stdin_path = path;
+        const outcome redirected = run_zefta({letter, "/dev/stdin"}, from_file);
+        const outcome piped = run_shell("cat '" + path + "' | \"$ZEFTA\" " + letter + " /dev/stdin");
+        EXPECT_EQ(direct.status, 0) << letter;
+        EXPECT_TRUE(redirected.out == direct.out) << letter;
+        EXPECT_EQ(redirected.status, 0) << letter;
+        EXPECT_TRUE(piped.out == direct.out) << letter;
+        EXPECT_EQ(piped.status, 0) << letter;
+    }
 }
 
 }  // namespace

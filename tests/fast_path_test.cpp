@@ -8,25 +8,13 @@
 #include "convert/byte_map.h"
 #include "convert/map_kernel.h"
 #include "convert/reverse_lines.h"
+#include "reference.h"
 #include "run_zefta.h"
 
 using namespace zefta;
 using namespace zefta_test;
 
 namespace {
-
-struct named_map {
-    const char* letter;
-    const byte_map* map;
-};
-
-const named_map mode_maps[] = {
-    {"t", &toggle_dos_iso},       {"d", &dos_to_iso},           {"i", &iso_to_dos},
-    {"p", &toggle_old_pc_iso},    {"v", &void_map},             {"k", &israeli_keys_to_iso},
-    {"K", &israeli_keys_to_pc},   {"e", &phonetic_keys_to_iso}, {"E", &phonetic_keys_to_pc},
-    {"q", &iso_to_phonetic_keys}, {"Q", &pc_to_phonetic_keys},  {"x", &iso_to_expanded},
-    {"X", &pc_to_expanded},
-};
 
 // Maps that take the other kernel shapes too: every count of changed high nibbles, and a few ranges.
 std::vector<byte_map> random_maps() {
@@ -99,17 +87,6 @@ TEST(MapKernels, EveryModeAcrossTheBlocksOfTheLoop) {
         EXPECT_TRUE(o.out == want) << m.letter;
         EXPECT_EQ(o.status, 0) << m.letter;
     }
-}
-
-std::string reference_reverse(const std::string& in) {
-    std::string out;
-    for (std::size_t pos = 0; pos < in.size();) {
-        std::size_t len = 0;
-        while (len < chunk_limit && pos + len < in.size() && (len == 0 || in[pos + len - 1] != '\n')) ++len;
-        out.append(in.rbegin() + static_cast<long>(in.size() - pos - len), in.rbegin() + static_cast<long>(in.size() - pos));
-        pos += len;
-    }
-    return out;
 }
 
 TEST(ReverseKernel, CompleteChunksAgreeWithThePlainRule) {

@@ -5,29 +5,12 @@
 #include <random>
 
 #include "convert/reverse_lines.h"
+#include "reference.h"
 #include "run_zefta.h"
 
 using namespace zefta_test;
 
 namespace {
-
-// The chunk rule, one chunk at a time: up to and including a line feed, at most 79 bytes.
-std::string reference_reverse(const std::string& in) {
-    std::string out;
-    std::size_t pos = 0;
-    while (pos < in.size()) {
-        std::size_t len = 0;
-        while (len < 79 && pos + len < in.size()) {
-            ++len;
-            if (in[pos + len - 1] == '\n') break;
-        }
-        std::string chunk = in.substr(pos, len);
-        std::reverse(chunk.begin(), chunk.end());
-        out += chunk;
-        pos += len;
-    }
-    return out;
-}
 
 struct reverse_case {
     const char* what;

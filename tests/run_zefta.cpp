@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -56,6 +57,7 @@ outcome run_program(const char* path, std::vector<std::string> argv_words, const
         }
         dup2(err_pipe[1], 2);
         for (int fd : {out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
+        signal(SIGPIPE, SIG_DFL);  // as a shell starts a filter, whatever the test runner does
         setenv("ZEFTA", ZEFTA_BINARY, 1);
         execv(path, argv.data());
         _exit(127);

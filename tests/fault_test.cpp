@@ -1,0 +1,68 @@
+// Faults a filter meets in use: a reader that goes away, and inputs past every 32-bit size.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "run_zefta.h"
+
+using namespace zefta_test;
+
+namespace {
+
+// A file of zeros but for the given bytes at their offsets; it takes no room on the disk.
+std::string sparse_file(std::uint64_t size, const std::vector<std::pair<std::uint64_t, std::string>>& bytes) {
+    const std::string path = file_with("");
+    const int fd = open(path.c_str(), O_WRONLY);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(ftruncate(fd, static_cast<off_t>(size)), 0);
+    for (const auto& [offset, data] : bytes)
+        EXPECT_EQ(pwrite(fd, data.data(), data.size(), static_cast<off_t>(offset)), static_cast<ssize_t>(data.size()));
+    close(fd);
+    return path;
+}
+
+std::string cksum_of(const std::string& path) { return run_shell("cksum < '" + path + "'").out; }
+
+outcome cksum_of_mode(const char* letter, const std::string& path) {
+    std::string command = "\"$ZEFTA\" ";
+    command.append(letter).append(" '").append(path).append("' | cksum");
+    return run_shell(command);
+}
+
+TEST(ClosedPipe, TheProgramEndsAsAnyFilterDoes) {
+    // a gigabyte: without a prompt end the run would take seconds, and without one at all, forever
+    const std::string big = sparse_file(std::uint64_t{1} << 30, {{0, "\x80\x81\n"}});
+    for (const char* letter : {"d", "v", "r"}) {
+        const std::string run = "\"$ZEFTA\" " + std::string(letter) + " '" + big + "'; echo \"status $?\" >&2";
+        // killed by SIGPIPE, as cat and tr are
+        outcome killed = run_shell("(" + run + ") | head -c 3");
+        EXPECT_EQ(killed.out.size(), 3u) << letter;
+        EXPECT_EQ(killed.err, "status 141\n") << letter;
+        // where SIGPIPE is ignored, the failed write is reported
+        outcome reported = run_shell("trap '' PIPE; (" + run + ") | head -c 3");
+        EXPECT_EQ(reported.out.size(), 3u) << letter;
+        EXPECT_EQ(reported.err, "Can't write standard output\nstatus 1\n") << letter;
+    }
+}
+
+TEST(LargeFiles, PastFourGibibytesNothingIsLostOrMoved) {
+    const std::uint64_t size = (std::uint64_t{1} << 32) + 4099;
+    const std::uint64_t edge = (std::uint64_t{1} << 32) - 1;  // a letter on each side of 4 GiB
+    const std::string in = sparse_file(size, {{0, "\x80z"}, {edge, "\x80\x9a"}, {size - 2, "\x99\n"}});
+    const std::string as_iso = sparse_file(size, {{0, "\xe0z"}, {edge, "\xe0\xfa"}, {size - 2, "\xf9\n"}});
+    const std::string want_same = cksum_of(in), want_iso = cksum_of(as_iso);
+    ASSERT_NE(want_same.find(std::to_string(size)), std::string::npos);  // cksum prints the size too
+
+    outcome copied = cksum_of_mode("v", in);
+    EXPECT_EQ(copied.out, want_same);
+    EXPECT_EQ(copied.err, "");
+    outcome converted = cksum_of_mode("d", in);
+    EXPECT_EQ(converted.out, want_iso);
+    EXPECT_EQ(converted.err, "");
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+// Plain references that the fast paths are checked against, in the tests and the fuzzers.
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+#include "convert/byte_map.h"
+#include "convert/reverse_lines.h"
+
+namespace zefta_test {
+
+struct named_map {
+    const char* letter;
+    const zefta::byte_map* map;
+};
+
+// Every byte mode's map, under its letter.
+inline const named_map mode_maps[] = {
+    {"t", &zefta::toggle_dos_iso},       {"d", &zefta::dos_to_iso},
+    {"i", &zefta::iso_to_dos},           {"p", &zefta::toggle_old_pc_iso},
+    {"v", &zefta::void_map},             {"k", &zefta::israeli_keys_to_iso},
+    {"K", &zefta::israeli_keys_to_pc},   {"e", &zefta::phonetic_keys_to_iso},
+    {"E", &zefta::phonetic_keys_to_pc},  {"q", &zefta::iso_to_phonetic_keys},
+    {"Q", &zefta::pc_to_phonetic_keys},  {"x", &zefta::iso_to_expanded},
+    {"X", &zefta::pc_to_expanded},
+};
+
+// The chunk rule, one chunk at a time: up to and including a line feed, at most 79 bytes.
+inline std::string reference_reverse(const std::string& in) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < in.size()) {
+        std::size_t len = 0;
+        while (len < zefta::chunk_limit && pos + len < in.size()) {
+            ++len;
+            if (in[pos + len - 1] == '\n') break;
+        }
+        std::string chunk = in.substr(pos, len);
+        std::reverse(chunk.begin(), chunk.end());
+        out += chunk;
+        pos += len;
+    }
+    return out;
+}
+
+}  // namespace zefta_test
