@@ -7,8 +7,11 @@ namespace zefta {
 void convert_bytes(const input_file& in, const byte_map& map) {
     if (map == void_map) kernel_copy(in);
     alignas(4096) static unsigned char block[block_size];
+    // A write no larger than a pipe's buffer lets the reader drain it while the next piece is
+    // mapped; anywhere else, fewer system calls win.
+    const std::size_t write_size = output_is_pipe() ? map_piece : block_size;
     convert_stream(
-        prepare_kernel(map), block, block_size,
+        prepare_kernel(map), block, block_size, write_size,
         [&in](unsigned char* buf, std::size_t room) { return read_block(in, buf, room); },
         [](const unsigned char* data, std::size_t n) { write_output(data, n); });
 }

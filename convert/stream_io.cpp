@@ -1,5 +1,6 @@
 #include "stream_io.h"
 
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -26,6 +27,11 @@ std::size_t read_block(const input_file& in, unsigned char* buf, std::size_t siz
         if (got >= 0) return static_cast<std::size_t>(got);
         if (errno != EINTR) fail("Can't read file ", in.name ? in.name : "(null)");
     }
+}
+
+bool output_is_pipe() {
+    struct stat st;
+    return fstat(STDOUT_FILENO, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
 }
 
 void write_output(const void* data, std::size_t size) {

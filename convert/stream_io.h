@@ -21,6 +21,9 @@ inline constexpr std::size_t block_size = 128 * 1024;
 // Reads up to size bytes; 0 only at the true end of the input. A read error fails.
 std::size_t read_block(const input_file& in, unsigned char* buf, std::size_t size);
 
+// Standard output is a pipe or a socket, whose buffer a reader drains as it is filled.
+bool output_is_pipe();
+
 // Writes all of it to standard output, or fails.
 void write_output(const void* data, std::size_t size);
 

@@ -83,9 +83,14 @@ TEST(MapKernels, EveryModeAcrossTheBlocksOfTheLoop) {
         std::string want(in.size(), '\0');
         map_bytes_scalar(*m.map, reinterpret_cast<const unsigned char*>(in.data()),
                          reinterpret_cast<unsigned char*>(want.data()), in.size());
-        outcome o = run_zefta({m.letter, file_with(in)});
+        const std::string path = file_with(in);
+        outcome o = run_zefta({m.letter, path});  // into a pipe: written a piece at a time
         EXPECT_TRUE(o.out == want) << m.letter;
         EXPECT_EQ(o.status, 0) << m.letter;
+        redirect to_file;  // into a file: a block at a time
+        to_file.stdout_path = file_with("");
+        EXPECT_EQ(run_zefta({m.letter, path}, to_file).status, 0) << m.letter;
+        EXPECT_TRUE(read_file(to_file.stdout_path) == want) << m.letter;
     }
 }
 
