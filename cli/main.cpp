@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
     const int fd = name ? open(name, O_RDONLY | O_CLOEXEC) : -1;
     if (fd < 0) fail("Can't open file ", name ? name : "(null)");
     if (!m) return 1;  // a letter that names no mode: nothing read, nothing written
-    m->run(input_file{fd, name});
+    const input_file in{fd, name};
+    if (output_feeds_input(in)) fail("Can't write standard output");
+    m->run(in);
     close(fd);
     return 0;
 }

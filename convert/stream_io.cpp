@@ -1,5 +1,6 @@
 #include "stream_io.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -27,6 +28,15 @@ std::size_t read_block(const input_file& in, unsigned char* buf, std::size_t siz
         if (got >= 0) return static_cast<std::size_t>(got);
         if (errno != EINTR) fail("Can't read file ", in.name ? in.name : "(null)");
     }
+}
+
+bool output_feeds_input(const input_file& in) {
+    struct stat in_st, out_st;
+    if (fstat(in.fd, &in_st) != 0 || fstat(STDOUT_FILENO, &out_st) != 0) return false;
+    if (!S_ISREG(in_st.st_mode) || in_st.st_dev != out_st.st_dev || in_st.st_ino != out_st.st_ino) return false;
+    // Written in place from the start, each block lands where it was just read: that ends.
+    const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+    return (flags != -1 && (flags & O_APPEND)) || lseek(STDOUT_FILENO, 0, SEEK_CUR) > 0;
 }
 
 bool output_is_pipe() {

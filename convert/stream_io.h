@@ -21,6 +21,10 @@ inline constexpr std::size_t block_size = 128 * 1024;
 // Reads up to size bytes; 0 only at the true end of the input. A read error fails.
 std::size_t read_block(const input_file& in, unsigned char* buf, std::size_t size);
 
+// Standard output is the input file itself, placed so that every write lands ahead of the
+// reading (appended, or past the start): the run would feed on its own output and never end.
+bool output_feeds_input(const input_file& in);
+
 // Standard output is a pipe or a socket, whose buffer a reader drains as it is filled.
 bool output_is_pipe();
 

@@ -1,4 +1,5 @@
-// Faults a filter meets in use: a reader that goes away, and inputs past every 32-bit size.
+// Faults a filter meets in use: a reader that goes away, an output that is its own input, and
+// inputs past every 32-bit size.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -46,6 +47,34 @@ TEST(ClosedPipe, TheProgramEndsAsAnyFilterDoes) {
         outcome reported = run_shell("trap '' PIPE; (" + run + ") | head -c 3");
         EXPECT_EQ(reported.out.size(), 3u) << letter;
         EXPECT_EQ(reported.err, "Can't write standard output\nstatus 1\n") << letter;
+    }
+}
+
+TEST(SameFile, OutputAppendedToTheInputIsRefused) {
+    const std::string text = std::string(300000, '\x80') + "\nab\n";
+    for (const char* letter : {"d", "v", "r"}) {
+        const std::string path = file_with(text);
+        // it would read its own output for ever: the guard ends a run that does
+        std::string command = "timeout 60 \"$ZEFTA\" ";
+        command.append(letter).append(" '").append(path).append("' >> '").append(path).append("'");
+        outcome o = run_shell(command);
+        EXPECT_EQ(o.err, "Can't write standard output\n") << letter;
+        EXPECT_EQ(o.status, 1) << letter;
+        EXPECT_TRUE(read_file(path) == text) << letter;
+    }
+}
+
+TEST(SameFile, ConvertingInPlaceFromTheStartWorks) {
+    const std::string text = std::string(300000, '\x80') + "\nab\n";
+    for (const char* letter : {"d", "v", "r"}) {
+        const std::string path = file_with(text);
+        const std::string want = run_zefta({letter, file_with(text)}).out;
+        std::string command = "\"$ZEFTA\" ";
+        command.append(letter).append(" '").append(path).append("' 1<> '").append(path).append("'");
+        outcome o = run_shell(command);
+        EXPECT_EQ(o.err, "") << letter;
+        EXPECT_EQ(o.status, 0) << letter;
+        EXPECT_TRUE(read_file(path) == want) << letter;
     }
 }
 
