@@ -50,31 +50,26 @@ TEST(ClosedPipe, TheProgramEndsAsAnyFilterDoes) {
     }
 }
 
-TEST(SameFile, OutputAppendedToTheInputIsRefused) {
-    const std::string text = std::string(300000, '\x80') + "\nab\n";
-    for (const char* letter : {"d", "v", "r"}) {
-        const std::string path = file_with(text);
-        // it would read its own output for ever: the guard ends a run that does
-        std::string command = "timeout 60 \"$ZEFTA\" ";
-        command.append(letter).append(" '").append(path).append("' >> '").append(path).append("'");
-        outcome o = run_shell(command);
-        EXPECT_EQ(o.err, "Can't write standard output\n") << letter;
-        EXPECT_EQ(o.status, 1) << letter;
-        EXPECT_TRUE(read_file(path) == text) << letter;
-    }
-}
+// Each mode run over a file with its output sent back to that file by redirection.
+struct onto_itself {
+    const char* redirection;
+    bool refused;
+};
 
-TEST(SameFile, ConvertingInPlaceFromTheStartWorks) {
+TEST(SameFile, AppendedToItselfIsRefusedInPlaceFromTheStartWorks) {
     const std::string text = std::string(300000, '\x80') + "\nab\n";
-    for (const char* letter : {"d", "v", "r"}) {
-        const std::string path = file_with(text);
-        const std::string want = run_zefta({letter, file_with(text)}).out;
-        std::string command = "\"$ZEFTA\" ";
-        command.append(letter).append(" '").append(path).append("' 1<> '").append(path).append("'");
-        outcome o = run_shell(command);
-        EXPECT_EQ(o.err, "") << letter;
-        EXPECT_EQ(o.status, 0) << letter;
-        EXPECT_TRUE(read_file(path) == want) << letter;
+    for (const onto_itself& c : {onto_itself{">>", true}, onto_itself{"1<>", false}}) {
+        for (const char* letter : {"d", "v", "r"}) {
+            const std::string path = file_with(text);
+            const std::string want = c.refused ? text : run_zefta({letter, file_with(text)}).out;
+            // appended, it would read its own output for ever: the guard ends a run that does
+            std::string command = "timeout 60 \"$ZEFTA\" ";
+            command.append(letter).append(" '").append(path).append("' ").append(c.redirection).append(" '");
+            outcome o = run_shell(command.append(path).append("'"));
+            EXPECT_EQ(o.err, c.refused ? "Can't write standard output\n" : "") << letter << c.redirection;
+            EXPECT_EQ(o.status, c.refused ? 1 : 0) << letter << c.redirection;
+            EXPECT_TRUE(read_file(path) == want) << letter << c.redirection;
+        }
     }
 }
 
