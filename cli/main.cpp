@@ -2,6 +2,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "../convert/stream_io.h"
 #include "mode_table.h"
 #include "screens.h"
@@ -10,21 +12,26 @@ int main(int argc, char** argv) {
     using namespace zefta;
     if (argc < 2) {
         show_usage();
+        finish_output();
         return 1;
     }
     const mode* m = find_mode(argv[1][0]);  // only the first character counts
     if (m && m->show) {
         m->show();
+        finish_output();
         return 0;
     }
-    // The file is opened before the letter is judged, so a typo in either is reported the same way.
+    // The file is opened before the letter is judged, so a missing file is reported even
+    // when the letter names nothing.
     const char* name = argc > 2 ? argv[2] : nullptr;
-    const int fd = name ? open(name, O_RDONLY | O_CLOEXEC) : -1;
+    const bool standard_input = name && std::strcmp(name, "-") == 0;  // a file named - is ./-
+    const int fd = standard_input ? STDIN_FILENO : name ? open(name, O_RDONLY | O_CLOEXEC) : -1;
     if (fd < 0) fail("Can't open file ", name ? name : "(null)");
     if (!m) return 1;  // a letter that names no mode: nothing read, nothing written
     const input_file in{fd, name};
     if (output_feeds_input(in)) fail("Can't write standard output");
     m->run(in);
     close(fd);
+    finish_output();
     return 0;
 }

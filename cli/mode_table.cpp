@@ -15,7 +15,7 @@ void run_map(const input_file& in) {
     convert_bytes(in, map);
 }
 
-// "?" and "h" come first: screens are chosen before any file is opened.
+// One row a letter; the order is the usage screen's, and no look-up depends on it.
 constexpr std::array<mode, 16> mode_table{{
     {'?', show_expanded_help, nullptr},
     {'h', show_hebrew_types, nullptr},
@@ -23,7 +23,7 @@ constexpr std::array<mode, 16> mode_table{{
     {'d', nullptr, run_map<dos_to_iso>},
     {'i', nullptr, run_map<iso_to_dos>},
     {'p', nullptr, run_map<toggle_old_pc_iso>},
-    {'v', nullptr, run_map<void_map>},
+    {'v', nullptr, run_map<identity_map>},
     {'k', nullptr, run_map<israeli_keys_to_iso>},
     {'K', nullptr, run_map<israeli_keys_to_pc>},
     {'e', nullptr, run_map<phonetic_keys_to_iso>},

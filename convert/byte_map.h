@@ -15,15 +15,16 @@ struct byte_map {
     constexpr bool operator==(const byte_map&) const = default;
 };
 
-constexpr byte_map identity_map() {
+// Every byte to itself: mode v, and the start of every other map.
+inline constexpr byte_map identity_map = [] {
     byte_map map{};
     for (std::size_t b = 0; b < 256; ++b) map.to[b] = static_cast<unsigned char>(b);
     return map;
-}
+}();
 
 // Each letter's byte in one column becomes its byte in the other; all else stays.
 constexpr byte_map letters_map(letter_column from, letter_column to) {
-    byte_map map = identity_map();
+    byte_map map = identity_map;
     for (const letter& l : letter_table) map.to[l.*from] = l.*to;
     return map;
 }
@@ -35,7 +36,6 @@ constexpr byte_map toggle_map(letter_column a, letter_column b) {
     return map;
 }
 
-inline constexpr byte_map void_map = identity_map();
 inline constexpr byte_map dos_to_iso = letters_map(&letter::pc, &letter::iso);
 inline constexpr byte_map iso_to_dos = letters_map(&letter::iso, &letter::pc);
 inline constexpr byte_map toggle_dos_iso = toggle_map(&letter::pc, &letter::iso);

@@ -5,7 +5,7 @@
 namespace zefta {
 
 void convert_bytes(const input_file& in, const byte_map& map) {
-    if (map == void_map) kernel_copy(in);
+    if (map == identity_map) kernel_copy(in);
     alignas(4096) static unsigned char block[block_size];
     // A write no larger than a pipe's buffer lets the reader drain it while the next piece is
     // mapped; anywhere else, fewer system calls win.

@@ -14,10 +14,11 @@ namespace zefta {
 // high nibbles in which it changes anything.
 struct map_kernel {
     const byte_map* map;
+    bool vector;      // the processor runs the vector kernel: decided once, when the kernel is made
     int range_count;  // runs of bytes moved by one amount; more than max_ranges: not a range map
     static constexpr int max_ranges = 2;
     unsigned char range_first[max_ranges];
-    unsigned char range_span[max_ranges];  // length - 1
+    unsigned char range_span[max_ranges];  // length - 1, so 255 for a shift of every byte
     unsigned char range_shift[max_ranges];
     int active_count;                                // high nibbles that the map changes
     unsigned char active_nibbles[16];
@@ -32,5 +33,8 @@ void map_bytes(const map_kernel& kernel, const unsigned char* src, unsigned char
 
 // The vector kernel alone, for tests; false where the processor cannot run it.
 bool map_bytes_vector(const map_kernel& kernel, const unsigned char* src, unsigned char* dst, std::size_t n);
+
+// One instruction set's kernel, each in a file of its own; the processor must offer it.
+void map_bytes_avx2(const map_kernel& kernel, const unsigned char* src, unsigned char* dst, std::size_t n);
 
 }  // namespace zefta

@@ -55,4 +55,8 @@ void write_output(const void* data, std::size_t size) {
     }
 }
 
+void finish_output() {
+    if (close(STDOUT_FILENO) != 0 && errno != EINTR) fail("Can't write standard output");
+}
+
 }  // namespace zefta

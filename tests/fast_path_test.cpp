@@ -21,12 +21,12 @@ std::vector<byte_map> random_maps() {
     std::mt19937 rng(3);
     std::vector<byte_map> maps;
     for (int nibbles = 1; nibbles <= 16; ++nibbles) {
-        byte_map m = identity_map();
+        byte_map m = identity_map;
         for (int h = 0; h < nibbles; ++h) m.to[static_cast<std::size_t>(h * 16 + static_cast<int>(rng() % 16))] ^= 0x5A;
         maps.push_back(m);
     }
     for (int ranges = 1; ranges <= 3; ++ranges) {
-        byte_map m = identity_map();
+        byte_map m = identity_map;
         for (int r = 0; r < ranges; ++r) {
             const std::size_t first = rng() % 200, length = 1 + rng() % 50;
             const auto shift = static_cast<unsigned char>(1 + rng() % 255);

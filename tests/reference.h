@@ -18,7 +18,7 @@ struct named_map {
 inline const named_map mode_maps[] = {
     {"t", &zefta::toggle_dos_iso},       {"d", &zefta::dos_to_iso},
     {"i", &zefta::iso_to_dos},           {"p", &zefta::toggle_old_pc_iso},
-    {"v", &zefta::void_map},             {"k", &zefta::israeli_keys_to_iso},
+    {"v", &zefta::identity_map},             {"k", &zefta::israeli_keys_to_iso},
     {"K", &zefta::israeli_keys_to_pc},   {"e", &zefta::phonetic_keys_to_iso},
     {"E", &zefta::phonetic_keys_to_pc},  {"q", &zefta::iso_to_phonetic_keys},
     {"Q", &zefta::pc_to_phonetic_keys},  {"x", &zefta::iso_to_expanded},
