@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert/byte_map.h"
+#include "convert/cpu_features.h"
 #include "convert/map_kernel.h"
 #include "convert/reverse_lines.h"
 #include "reference.h"
@@ -64,6 +65,21 @@ void expect_kernels_agree(const byte_map& map, const char* what) {
     map_bytes(kernel, in_place.data(), in_place.data(), in_place.size());
     map_bytes_scalar(map, src.data(), want.data(), src.size());
     EXPECT_TRUE(std::equal(want.begin(), want.begin() + static_cast<long>(src.size()), in_place.begin())) << what;
+}
+
+// Where a processor family has a vector kernel it must be the one that runs, or the comparisons
+// below would test the plain loop against itself.
+TEST(MapKernels, TheVectorKernelRunsWhereTheProcessorHasOne) {
+    const map_kernel kernel = prepare_kernel(dos_to_iso);
+    unsigned char byte = 0x80;
+    const bool ran = map_bytes_vector(kernel, &byte, &byte, 1);
+#if defined(__aarch64__)
+    EXPECT_TRUE(ran) << "NEON";
+#elif defined(__x86_64__) || defined(__i386__)
+    EXPECT_EQ(ran, cpu_has_avx2()) << "AVX2";
+#else
+    EXPECT_FALSE(ran) << "no vector kernel here";
+#endif
 }
 
 TEST(MapKernels, AgreeWithThePlainLoopForEveryModeLengthAndAlignment) {

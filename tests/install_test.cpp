@@ -48,8 +48,8 @@ TEST(Install, PutsTheProgramManualAndDocsUnderThePrefix) {
     ASSERT_EQ(o.status, 0) << o.err;
     for (const char* path : installed_files)
         EXPECT_EQ(run_shell("test -f '" + prefix + "/" + path + "'").status, 0) << path;
-    outcome usage = run_shell("'" + prefix + "/bin/zefta' | head -c 200 | grep -c 'ZEFTA version 2.0'");
-    EXPECT_EQ(usage.out, "1\n");
+    outcome usage = run_built(prefix + "/bin/zefta", {});
+    EXPECT_NE(usage.out.find("ZEFTA version 2.0"), std::string::npos) << usage.out;
 }
 
 TEST(Package, DebHoldsTheProgramManualAndDocs) {

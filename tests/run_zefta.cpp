@@ -35,6 +35,9 @@ void read_both(int out_fd, int err_fd, std::string& out, std::string& err) {
     }
 }
 
+// Empty but in a cross build, whose programs run under an emulator: qemu-user, say.
+const char* const emulator[] = {ZEFTA_EMULATOR nullptr};
+
 outcome run_program(const char* path, std::vector<std::string> argv_words, const redirect& r) {
     int out_pipe[2], err_pipe[2];
     if (pipe(out_pipe) || pipe(err_pipe)) throw std::runtime_error("pipe");
@@ -58,8 +61,8 @@ outcome run_program(const char* path, std::vector<std::string> argv_words, const
         dup2(err_pipe[1], 2);
         for (int fd : {out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
         signal(SIGPIPE, SIG_DFL);  // as a shell starts a filter, whatever the test runner does
-        setenv("ZEFTA", ZEFTA_BINARY, 1);
-        execv(path, argv.data());
+        setenv("ZEFTA", ZEFTA_SHELL_BINARY, 1);
+        execvp(path, argv.data());  // an emulator is found on the PATH
         _exit(127);
     }
     close(out_pipe[1]);
@@ -74,11 +77,14 @@ outcome run_program(const char* path, std::vector<std::string> argv_words, const
 
 }  // namespace
 
-outcome run_zefta(const std::vector<std::string>& args, const redirect& r) {
-    std::vector<std::string> words{"zefta"};
+outcome run_built(const std::string& program, const std::vector<std::string>& args, const redirect& r) {
+    std::vector<std::string> words(std::begin(emulator), std::end(emulator) - 1);
+    words.push_back(program);
     words.insert(words.end(), args.begin(), args.end());
-    return run_program(ZEFTA_BINARY, words, r);
+    return run_program(words[0].c_str(), words, r);
 }
+
+outcome run_zefta(const std::vector<std::string>& args, const redirect& r) { return run_built(ZEFTA_BINARY, args, r); }
 
 outcome run_shell(const std::string& command) { return run_program("/bin/sh", {"sh", "-c", command}, {}); }
 

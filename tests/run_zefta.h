@@ -21,6 +21,9 @@ struct redirect {
 
 outcome run_zefta(const std::vector<std::string>& args, const redirect& r = {});
 
+// Runs another program built for the target, such as an installed copy of ZEFTA.
+outcome run_built(const std::string& program, const std::vector<std::string>& args, const redirect& r = {});
+
 // Runs a shell command in which $ZEFTA names the built program.
 outcome run_shell(const std::string& command);
 
