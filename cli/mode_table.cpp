@@ -15,7 +15,7 @@ void run_map(const input_file& in) {
     convert_bytes(in, map);
 }
 
-// One row a letter; the order is the usage screen's, and no look-up depends on it.
+// One row a letter, in no order that matters: a letter is found wherever its row stands.
 constexpr std::array<mode, 16> mode_table{{
     {'?', show_expanded_help, nullptr},
     {'h', show_hebrew_types, nullptr},
