@@ -147,17 +147,23 @@ TEST(KernelCopy, VoidCopiesFilesAndPipesOfAnySize) {
     outcome to_pipe = run_zefta({"v", path});
     EXPECT_TRUE(to_pipe.out == in) << "file to pipe";
 
-    outcome pipe_to_pipe = run_shell("cat '" + path + "' | \"$ZEFTA\" v /dev/stdin");
+    redirect from_pipe;
+    from_pipe.stdin_path = path;
+    from_pipe.stdin_pipe = true;
+    outcome pipe_to_pipe = run_zefta({"v", "-"}, from_pipe);
     EXPECT_TRUE(pipe_to_pipe.out == in) << "pipe to pipe";
     EXPECT_EQ(pipe_to_pipe.status, 0);
 
-    outcome pipe_to_file = run_shell("cat '" + path + "' | \"$ZEFTA\" v /dev/stdin > '" + out_path + "'");
-    EXPECT_EQ(pipe_to_file.status, 0);
+    redirect pipe_to_file = from_pipe;
+    pipe_to_file.stdout_path = out_path;
+    EXPECT_EQ(run_zefta({"v", "-"}, pipe_to_file).status, 0);
     EXPECT_TRUE(read_file(out_path) == in) << "pipe to file";
 
-    outcome appended = run_shell("printf head > '" + out_path + "' && \"$ZEFTA\" v '" + path + "' >> '" + out_path + "'");
-    EXPECT_EQ(appended.status, 0);
-    EXPECT_TRUE(read_file(out_path) == "head" + in) << "file appended to a file";
+    redirect appended;
+    appended.stdout_path = file_with("head");
+    appended.append_stdout = true;
+    EXPECT_EQ(run_zefta({"v", path}, appended).status, 0);
+    EXPECT_TRUE(read_file(appended.stdout_path) == "head" + in) << "file appended to a file";
 }
 
 }  // namespace
