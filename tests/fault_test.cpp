@@ -113,6 +113,7 @@ TEST(SameFile, AnAppendHandleOntoTheInputIsRefusedOntoAnotherFileItAppends) {
 // here by failing every close the program makes.
 TEST(ClosedOutput, AFailureAtTheLastCloseIsAFailedWrite) {
     ZEFTA_NEEDS_LINUX("strace");
+    if (under_emulator()) GTEST_SKIP() << "strace would fail the emulator's closes, not the program's";
     const std::string input = file_with("\x80\x81\n");
     for (const char* args : {"d {F}", "v {F}", "r {F}", "k {F}", "?", "h", ""}) {
         std::string command = "strace -f -o /dev/null -e trace=close -e inject=close:error=EIO \"$ZEFTA\" ";
