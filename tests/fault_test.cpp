@@ -110,14 +110,14 @@ TEST(SameFile, AnAppendHandleOntoTheInputIsRefusedOntoAnotherFileItAppends) {
 }
 
 // An error that the file system reports only when the output is closed (NFS, quotas), made
-// here by failing every close the program makes.
+// here by failing every close of the output file.
 TEST(ClosedOutput, AFailureAtTheLastCloseIsAFailedWrite) {
     ZEFTA_NEEDS_LINUX("strace");
-    if (under_emulator()) GTEST_SKIP() << "strace would fail the emulator's closes, not the program's";
-    const std::string input = file_with("\x80\x81\n");
+    const std::string input = file_with("\x80\x81\n"), output = file_with("");
     for (const char* args : {"d {F}", "v {F}", "r {F}", "k {F}", "?", "h", ""}) {
-        std::string command = "strace -f -o /dev/null -e trace=close -e inject=close:error=EIO \"$ZEFTA\" ";
-        outcome o = run_shell(command + with(args, "", input) + " > /dev/null");
+        const std::string command = "strace -f -o /dev/null -P '" + output +
+                                    "' -e trace=close -e inject=close:error=EIO \"$ZEFTA\" " + with(args, "", input);
+        outcome o = run_shell(command + " > '" + output + "'");
         EXPECT_EQ(o.err, "Can't write standard output\n") << args;
         EXPECT_EQ(o.status, 1) << args;
     }

@@ -23,8 +23,6 @@ outcome run_built(const std::string& program, const std::vector<std::string>& ar
     return run_program(words, r);
 }
 
-bool under_emulator() { return emulator[0] != nullptr; }
-
 outcome run_zefta(const std::vector<std::string>& args, const redirect& r) { return run_built(ZEFTA_BINARY, args, r); }
 
 outcome run_shell(const std::string& command) { return run_program({"/bin/sh", "-c", command}, {}); }

@@ -41,9 +41,6 @@ inline constexpr bool on_linux = false;
 #define ZEFTA_NEEDS_LINUX(why) GTEST_SKIP() << "needs Linux: " << why
 #endif
 
-// The built program runs under an emulator (qemu-user), which a tracer would trace instead.
-bool under_emulator();
-
 // A UTF-8 name as the platform's file functions take it.
 std::filesystem::path native_path(const std::string& utf8);
 
