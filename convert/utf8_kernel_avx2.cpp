@@ -106,7 +106,9 @@ ZEFTA_AVX2 utf8_decoded from_utf8_avx2(const utf8_kernel& kernel, const unsigned
     const __m256i letter_shift = _mm256_set1_epi8(static_cast<char>(kernel.first_letter - aleph_trail));
     unsigned char* out = dst;
     std::size_t i = 0;
-    // Each step starts on a character; it reads one byte past its 32, the trail of a last lead.
+    // A step is always 32 bytes, so that no load waits for the step before. Its last lead's letter
+    // is taken from the byte after it, whose trail the next step then passes over.
+    std::uint32_t carried = 0;  // 1: the step starts with the trail of a letter already written
     while (i + 33 <= n) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
         const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
@@ -115,23 +117,27 @@ ZEFTA_AVX2 utf8_decoded from_utf8_avx2(const utf8_kernel& kernel, const unsigned
             out += 32, i += 32;
             continue;
         }
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 1));
         const __m256i is_lead = _mm256_cmpeq_epi8(v, lead);
         const auto leads = static_cast<std::uint32_t>(_mm256_movemask_epi8(is_lead));
         const auto trails = static_cast<std::uint32_t>(_mm256_movemask_epi8(in_letter_run(v, aleph_trail)));
-        // Only letters: every byte past ASCII a lead or a letter's trail, and each trail right after a lead.
-        if (high != (leads | trails) || trails != leads << 1) {
-            const utf8_decoded d = from_utf8_scalar(*kernel.page, src + i, 32, false, out, faults, offset + i);
-            out += d.written, i += d.read;
+        const auto trail_next = static_cast<std::uint32_t>(_mm256_movemask_epi8(in_letter_run(next, aleph_trail)));
+        // Only letters: every byte past ASCII a lead or a letter's trail, each lead followed by a
+        // trail and each trail right after a lead.
+        if (high != (leads | trails) || (leads & ~trail_next) != 0 || trails != (leads << 1 | carried)) {
+            const utf8_decoded d = from_utf8_scalar(*kernel.page, src + i + carried, 32 - carried, false, out,
+                                                    faults, offset + i + carried);
+            out += d.written, i += carried + d.read;
+            carried = 0;
             continue;
         }
-        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 1));
         const __m256i bytes = _mm256_blendv_epi8(v, _mm256_add_epi8(next, letter_shift), is_lead);
-        const std::uint32_t last_lead = leads >> 31;  // its letter is the next step's
-        const std::uint32_t keep = ~trails & ~(last_lead << 31);
-        out = pack16(_mm256_castsi256_si128(bytes), keep & 0xFFFF, out);
-        out = pack16(_mm256_extracti128_si256(bytes, 1), keep >> 16, out);
-        i += 32 - last_lead;
+        out = pack16(_mm256_castsi256_si128(bytes), ~trails & 0xFFFF, out);
+        out = pack16(_mm256_extracti128_si256(bytes, 1), ~trails >> 16, out);
+        carried = leads >> 31;
+        i += 32;
     }
+    i += carried;
     const utf8_decoded tail = from_utf8_scalar(*kernel.page, src + i, n - i, at_end, out, faults, offset + i);
     return {i + tail.read, static_cast<std::size_t>(out - dst) + tail.written};
 }
