@@ -134,6 +134,38 @@ TEST_P(Utf8Coding, EveryDefinedByteComesBack) {
 INSTANTIATE_TEST_SUITE_P(Codings, Utf8Coding, testing::ValuesIn(codings),
                          [](const testing::TestParamInfo<coding>& param) { return std::string(param.param.name); });
 
+// windows-1255 too, which no mode here uses: its points are at 0xC0-0xD2.
+TEST(CodePages, EveryTableAgreesWithIconvByteForByte) {
+    const std::pair<const char*, const code_page*> tables[] = {
+        {"ISO-8859-8", &iso_8859_8}, {"CP862", &code_page_862}, {"CP1255", &windows_1255}};
+    for (const auto& [name, page] : tables) {
+        const std::vector<std::string> oracle = iconv_of_each_byte(name);
+        for (std::size_t b = 0; b < 256; ++b) {
+            const char32_t c = page->to_unicode[b];
+            EXPECT_EQ(c == no_character ? "" : utf8_of(c), oracle[b]) << name << " byte " << b;
+            if (c != no_character) {
+                EXPECT_EQ(byte_of(*page, c), b) << name << " byte " << b;
+            }
+        }
+    }
+}
+
+TEST(ToUtf8, UndefinedBytesBecomeTheReplacementCharacter) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::string one = file_with("ab\xFF");
+    const outcome o = run_zefta({"u", one});
+    EXPECT_EQ(o.out, "ab" + replacement);
+    EXPECT_EQ(o.err, "Can't convert 1 byte, at byte 2, of file " + one + "\n");
+    EXPECT_EQ(o.status, 1);
+    // offsets go on across reads
+    const std::string late = file_with(std::string(3 * block_size, 'a') + "\xA1\xE0\xBF");
+    const outcome l = run_zefta({"u", late});
+    EXPECT_TRUE(l.out == std::string(3 * block_size, 'a') + replacement + "\xD7\x90" + replacement);
+    EXPECT_EQ(l.err, "Can't convert 2 bytes, the first at byte " + std::to_string(3 * block_size) + ", of file " +
+                         late + "\n");
+    EXPECT_EQ(l.status, 1);
+}
+
 struct sequence_case {
     const char* what;
     std::string in, out;
