@@ -131,8 +131,8 @@ ZEFTA_AVX2 utf8_decoded from_utf8_avx2(const utf8_kernel& kernel, const unsigned
     const __m256i letter_shift = _mm256_set1_epi8(static_cast<char>(kernel.first_letter - aleph_trail));
     unsigned char* out = dst;
     std::size_t i = 0;
-    // A step is always 32 bytes, so that no load waits for the step before. Its last lead's letter
-    // is taken from the byte after it, whose trail the next step then passes over.
+    // A step of letters is 32 bytes whatever it ends with, so that no load waits for the step
+    // before: a last lead takes its letter from the byte after the step, which the next passes over.
     std::uint32_t carried = 0;  // 1: the step starts with the trail of a letter already written
     while (i + 33 <= n) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
