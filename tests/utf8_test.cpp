@@ -150,6 +150,13 @@ TEST(CodePages, EveryTableAgreesWithIconvByteForByte) {
     }
 }
 
+TEST(CodePages, TheCommittedDataIsWhatTheScriptWrites) {
+    const std::string source = ZEFTA_SOURCE_DIR;
+    const outcome o = run_shell("'" + source + "/convert/make_code_pages'");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(o.out == read_file(source + "/convert/code_page_data.h"));
+}
+
 TEST(ToUtf8, UndefinedBytesBecomeTheReplacementCharacter) {
     const std::string replacement = "\xEF\xBF\xBD";
     const std::string one = file_with("ab\xFF");
