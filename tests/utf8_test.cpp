@@ -179,6 +179,7 @@ const std::string aleph = "\xD7\x90";  // ISO Hebrew 0xE0
 const std::string fill(block_size - 1, 'a');  // the next byte is the last of the first read
 
 const sequence_case sequence_cases[] = {
+    {"empty", "", "", 0, 0},
     {"overlong two bytes", "\xC0\xAF" "a", "??a", 2, 0},
     {"overlong three bytes", "a\xE0\x80\xAF", "a???", 3, 1},
     {"overlong four bytes", "\xF0\x8F\xBF\xBF", "????", 4, 0},
