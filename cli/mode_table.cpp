@@ -26,8 +26,7 @@ void run_from_utf8(const input_file& in) {
     convert_from_utf8(in, page);
 }
 
-// One row a letter; the order is the usage screen's, then the letters it does not show, and no
-// look-up depends on it.
+// One row a letter, in no order that matters: a letter is found wherever its row stands.
 constexpr std::array<mode, 20> mode_table{{
     {'?', show_expanded_help, nullptr},
     {'h', show_hebrew_types, nullptr},
