@@ -4,13 +4,11 @@
 
 #include "cpu_features.h"
 
-// The one vector kernel of each processor family, and whether this processor runs it.
+// The one vector kernel of each processor family.
 #if defined(__x86_64__) || defined(__i386__)
 #define ZEFTA_VECTOR_KERNEL map_bytes_avx2
-#define ZEFTA_VECTOR_CPU cpu_has_avx2
 #elif defined(__aarch64__)
 #define ZEFTA_VECTOR_KERNEL map_bytes_neon
-#define ZEFTA_VECTOR_CPU cpu_has_neon
 #endif
 
 namespace zefta {
@@ -18,9 +16,7 @@ namespace zefta {
 map_kernel prepare_kernel(const byte_map& map) {
     map_kernel k{};
     k.map = &map;
-#if defined(ZEFTA_VECTOR_KERNEL)
-    k.vector = ZEFTA_VECTOR_CPU();
-#endif
+    k.vector = cpu_has_vector_kernels();
     for (int high = 0; high < 16; ++high) {
         bool changes = false;
         for (int low = 0; low < 16; ++low) {

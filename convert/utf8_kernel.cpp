@@ -3,15 +3,13 @@
 #include "cpu_features.h"
 #include "utf8.h"
 
-// The one vector form of each processor family, and whether this processor runs it.
+// The one vector form of each processor family.
 #if defined(__x86_64__) || defined(__i386__)
 #define ZEFTA_VECTOR_TO_UTF8 to_utf8_avx2
 #define ZEFTA_VECTOR_FROM_UTF8 from_utf8_avx2
-#define ZEFTA_VECTOR_CPU cpu_has_avx2
 #elif defined(__aarch64__)
 #define ZEFTA_VECTOR_TO_UTF8 to_utf8_neon
 #define ZEFTA_VECTOR_FROM_UTF8 from_utf8_neon
-#define ZEFTA_VECTOR_CPU cpu_has_neon
 #endif
 
 namespace zefta {
@@ -23,11 +21,7 @@ utf8_kernel prepare_utf8_kernel(const code_page& page) {
     bool letters_in_a_run = k.first_letter >= 128;  // above ASCII, which the kernels copy
     for (std::size_t n = 0; n < letter_count; ++n)
         letters_in_a_run &= letter_table[n].*page.letters == k.first_letter + n;
-#if defined(ZEFTA_VECTOR_CPU)
-    k.vector = letters_in_a_run && ZEFTA_VECTOR_CPU();
-#else
-    (void)letters_in_a_run;
-#endif
+    k.vector = letters_in_a_run && cpu_has_vector_kernels();
     return k;
 }
 
