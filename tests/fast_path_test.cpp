@@ -161,7 +161,7 @@ TEST(KernelCopy, VoidCopiesFilesAndPipesOfAnySize) {
 
     redirect appended;
     appended.stdout_path = file_with("head");
-    appended.append_stdout = true;
+    appended.stdout_opening = redirect::opening::appending;
     EXPECT_EQ(run_zefta({"v", path}, appended).status, 0);
     EXPECT_TRUE(read_file(appended.stdout_path) == "head" + in) << "file appended to a file";
 }

@@ -86,26 +86,30 @@ TEST(SameFile, AppendedToItselfIsRefusedInPlaceFromTheStartWorks) {
     }
 }
 
-// The same guard without a shell: an append handle onto the input itself, and onto another file.
-TEST(SameFile, AnAppendHandleOntoTheInputIsRefusedOntoAnotherFileItAppends) {
+// The same guard without a shell: the input itself opened as an append handle, or kept and
+// written from its end as cmd's >> does, is refused; another file so opened is appended to.
+TEST(SameFile, OntoTheInputFromItsEndIsRefusedOntoAnotherFileItAppends) {
     const std::string text = std::string(300000, '\x80') + "\nab\n";
-    for (const char* letter : {"d", "v", "r"}) {
-        const std::string want = run_zefta({letter, file_with(text)}).out;
-        redirect onto_input;
-        onto_input.stdout_path = file_with(text);
-        onto_input.append_stdout = true;
-        const outcome refused = run_zefta({letter, onto_input.stdout_path}, onto_input);
-        EXPECT_EQ(refused.err, "Can't write standard output\n") << letter;
-        EXPECT_EQ(refused.status, 1) << letter;
-        EXPECT_TRUE(read_file(onto_input.stdout_path) == text) << letter;
+    for (const auto opening : {redirect::opening::appending, redirect::opening::at_end}) {
+        const char* how = opening == redirect::opening::appending ? " appending" : " at its end";
+        for (const char* letter : {"d", "v", "r"}) {
+            const std::string want = run_zefta({letter, file_with(text)}).out;
+            redirect onto_input;
+            onto_input.stdout_path = file_with(text);
+            onto_input.stdout_opening = opening;
+            const outcome refused = run_zefta({letter, onto_input.stdout_path}, onto_input);
+            EXPECT_EQ(refused.err, "Can't write standard output\n") << letter << how;
+            EXPECT_EQ(refused.status, 1) << letter << how;
+            EXPECT_TRUE(read_file(onto_input.stdout_path) == text) << letter << how;
 
-        redirect onto_other;
-        onto_other.stdout_path = file_with("head");
-        onto_other.append_stdout = true;
-        const outcome appended = run_zefta({letter, file_with(text)}, onto_other);
-        EXPECT_EQ(appended.err, "") << letter;
-        EXPECT_EQ(appended.status, 0) << letter;
-        EXPECT_TRUE(read_file(onto_other.stdout_path) == "head" + want) << letter;
+            redirect onto_other;
+            onto_other.stdout_path = file_with("head");
+            onto_other.stdout_opening = opening;
+            const outcome appended = run_zefta({letter, file_with(text)}, onto_other);
+            EXPECT_EQ(appended.err, "") << letter << how;
+            EXPECT_EQ(appended.status, 0) << letter << how;
+            EXPECT_TRUE(read_file(onto_other.stdout_path) == "head" + want) << letter << how;
+        }
     }
 }
 

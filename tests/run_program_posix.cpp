@@ -60,7 +60,11 @@ outcome run_program(const std::vector<std::string>& words, const redirect& r) {
         if (r.close_stdout) {
             close(1);
         } else if (!r.stdout_path.empty()) {
-            int out = open(r.stdout_path.c_str(), O_WRONLY | O_CREAT | (r.append_stdout ? O_APPEND : O_TRUNC), 0644);
+            const int how = r.stdout_opening == redirect::opening::emptied     ? O_TRUNC
+                            : r.stdout_opening == redirect::opening::appending ? O_APPEND
+                                                                               : 0;
+            int out = open(r.stdout_path.c_str(), O_WRONLY | O_CREAT | how, 0644);
+            if (r.stdout_opening == redirect::opening::at_end) lseek(out, 0, SEEK_END);
             dup2(out, 1);
         } else {
             dup2(out_pipe[1], 1);

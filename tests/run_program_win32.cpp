@@ -89,9 +89,12 @@ outcome run_program(const std::vector<std::string>& words, const redirect& r) {
     else
         open_for_child(in_file, r.stdin_path.empty() ? "NUL" : r.stdin_path, GENERIC_READ, OPEN_EXISTING);
     if (!r.stdout_path.empty()) {
-        // as an append handle is made: it may add at the end and nowhere else
-        const DWORD access = r.append_stdout ? FILE_APPEND_DATA | SYNCHRONIZE : GENERIC_WRITE;
-        open_for_child(out_file, r.stdout_path, access, r.append_stdout ? OPEN_ALWAYS : CREATE_ALWAYS);
+        // an append handle may add at the end and nowhere else
+        const bool appending = r.stdout_opening == redirect::opening::appending;
+        const DWORD access = appending ? FILE_APPEND_DATA | SYNCHRONIZE : GENERIC_WRITE;
+        open_for_child(out_file, r.stdout_path, access,
+                       r.stdout_opening == redirect::opening::emptied ? CREATE_ALWAYS : OPEN_ALWAYS);
+        if (r.stdout_opening == redirect::opening::at_end) SetFilePointerEx(out_file.h, LARGE_INTEGER{}, nullptr, FILE_END);
     }
 
     STARTUPINFOW start{};

@@ -19,7 +19,9 @@ struct redirect {
     bool stdin_socket = false;  // the file's bytes come through a socket instead (keep them small)
     bool stdin_pipe = false;    // the file's bytes come through a pipe instead
     std::string stdout_path;  // empty: captured
-    bool append_stdout = false;  // stdout_path is opened for appending, not emptied
+    // how stdout_path is opened: emptied; for appending only; or kept and written from its end,
+    // as cmd's >> does it
+    enum class opening { emptied, appending, at_end } stdout_opening = opening::emptied;
     bool close_stdout = false;
     bool nonblocking_stdout = false;  // the captured pipe, as a program that shares it may leave it
 };
