@@ -4,6 +4,7 @@
 
 #include "../convert/byte_map.h"
 #include "../convert/convert_bytes.h"
+#include "../convert/logical_lines.h"
 #include "../convert/reverse_lines.h"
 #include "screens.h"
 
@@ -15,8 +16,9 @@ void run_map(const input_file& in) {
     convert_bytes(in, map);
 }
 
-// One row a letter; the order is the usage screen's, and no look-up depends on it.
-constexpr std::array<mode, 16> mode_table{{
+// One row a letter; the order is the usage screen's, then the modes it does not show, and no
+// look-up depends on it.
+constexpr std::array<mode, 17> mode_table{{
     {'?', show_expanded_help, nullptr},
     {'h', show_hebrew_types, nullptr},
     {'t', nullptr, run_map<toggle_dos_iso>},
@@ -33,6 +35,7 @@ constexpr std::array<mode, 16> mode_table{{
     {'x', nullptr, run_map<iso_to_expanded>},
     {'X', nullptr, run_map<pc_to_expanded>},
     {'r', nullptr, reverse_lines},
+    {'l', nullptr, logical_lines},
 }};
 
 }  // namespace
