@@ -67,6 +67,10 @@ constexpr unsigned char paired_open = 0x20;   // a bracket pair not around right
 constexpr unsigned char paired_close = 0x40;
 constexpr unsigned char combining = 0x80;     // a mark that stays after its base
 
+// Two neutrals that the runs tell apart: the quotation marks around a Latin phrase.
+constexpr auto double_quote = static_cast<bidi_class>(10);
+constexpr auto single_quote = static_cast<bidi_class>(11);
+
 constexpr bidi_class class_in(unsigned char mark) { return static_cast<bidi_class>(mark & class_bits); }
 
 void set_class(unsigned char& mark, bidi_class c) {
@@ -142,6 +146,8 @@ std::size_t classify(const unsigned char* in, std::size_t n, unsigned char* mark
             c = previous;
             flags = combining;
         }
+        if (*(in + pos) == '"') c = double_quote;
+        if (*(in + pos) == '\'') c = single_quote;
         if (c == bidi_class::R) {
             ++rtl_seen;
         } else if (c == bidi_class::EN) {
@@ -196,11 +202,13 @@ void resolve_numbers(unsigned char* marks, std::size_t count) {
 // Marks the characters of the left-to-right runs. Latin letters and digits are in one; neutrals
 // between two of them join it when a Latin letter came first in it, as a number after a word takes
 // the word's direction; a bracket pair opened inside a run closes inside it. Where the visual
-// order fits both, the longer run is taken.
+// order fits both, the longer run is taken, except that a quoted phrase before a number ends at
+// its closing quotation mark: "Warty Warthog" 4.10, not 4.10" Warty Warthog".
 void mark_runs(unsigned char* marks, std::size_t count) {
     bool open_in_run[max_open_brackets];
     int depth = 0;
     bool run_has_letter = false;
+    std::size_t run_start = 0;
     for (std::size_t i = 0; i < count;) {
         const bidi_class c = class_in(marks[i]);
         if (c == bidi_class::R) {  // most of a Hebrew line
@@ -209,6 +217,7 @@ void mark_runs(unsigned char* marks, std::size_t count) {
             continue;
         }
         if (!is_neutral(c)) {
+            if ((c == bidi_class::L || c == bidi_class::EN) && !(i > 0 && (marks[i - 1] & ltr_run))) run_start = i;
             if (c == bidi_class::L || c == bidi_class::EN) marks[i] |= ltr_run;
             run_has_letter = c == bidi_class::L || (c == bidi_class::EN && run_has_letter);
             ++i;
@@ -217,7 +226,10 @@ void mark_runs(unsigned char* marks, std::size_t count) {
         std::size_t j = i;
         while (j < count && is_neutral(class_in(marks[j]))) ++j;
         const bool after_run = i > 0 && (marks[i - 1] & ltr_run) && run_has_letter;
-        const bool before_run = j < count && (class_in(marks[j]) == bidi_class::L || class_in(marks[j]) == bidi_class::EN);
+        const bidi_class next = j < count ? class_in(marks[j]) : bidi_class::R;
+        const bool quoted = (class_in(marks[i]) == double_quote || class_in(marks[i]) == single_quote) &&
+                            run_start > 0 && class_in(marks[run_start - 1]) == class_in(marks[i]);
+        const bool before_run = next == bidi_class::L || (next == bidi_class::EN && !quoted);
         std::size_t end = i;  // [i, end) joins the run on the left
         if (after_run && before_run) {
             end = j;
