@@ -231,15 +231,18 @@ void mark_runs(unsigned char* marks, std::size_t count) {
                             run_start > 0 && class_in(marks[run_start - 1]) == class_in(marks[i]);
         const bool before_run = next == bidi_class::L || (next == bidi_class::EN && !quoted);
         std::size_t end = i;  // [i, end) joins the run on the left
-        if (after_run && before_run) {
-            end = j;
-        } else if (after_run) {
+        bool closes_outside = false;  // a bracket opened before the run closes here
+        if (after_run) {
             int inner = 0, outer = depth;
             for (std::size_t k = i; k < j; ++k) {
                 if (marks[k] & paired_open) ++inner;
                 else if ((marks[k] & paired_close) && inner > 0) --inner;
-                else if ((marks[k] & paired_close) && outer > 0 && open_in_run[--outer]) end = k + 1;
+                else if ((marks[k] & paired_close) && outer > 0) {
+                    if (open_in_run[--outer]) end = k + 1;
+                    else closes_outside = true;
+                }
             }
+            if (before_run && !closes_outside) end = j;
         }
         if (end < j || !before_run) run_has_letter = false;
         for (std::size_t k = i; k < j; ++k) {
