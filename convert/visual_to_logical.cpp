@@ -43,12 +43,30 @@ bool is_utf8(const unsigned char* p, std::size_t n) {
     return true;
 }
 
-bool has_hebrew_letter(const unsigned char* p, std::size_t n, line_coding coding) {
-    if (coding == line_coding::eight_bit) {
-        for (std::size_t i = 0; i < n; ++i)
-            if (eight_bit_letters[p[i]]) return true;
-        return false;
+namespace {
+
+// What an 8-bit line holds decides how much of the work it needs.
+constexpr unsigned char hebrew_byte = 1, ltr_byte = 2;
+inline constexpr std::array<unsigned char, 256> eight_bit_kinds = [] {
+    std::array<unsigned char, 256> t{};
+    for (std::size_t b = 0; b < 256; ++b) {
+        const bidi_class c = eight_bit_classes[b];
+        t[b] = static_cast<unsigned char>((eight_bit_letters[b] ? hebrew_byte : 0) |
+                                          (c == bidi_class::L || c == bidi_class::EN ? ltr_byte : 0));
     }
+    return t;
+}();
+
+unsigned char eight_bit_kinds_in(const unsigned char* p, std::size_t n) {
+    unsigned char seen = 0;
+    for (std::size_t i = 0; i < n; ++i) seen |= eight_bit_kinds[p[i]];
+    return seen;
+}
+
+}  // namespace
+
+bool has_hebrew_letter(const unsigned char* p, std::size_t n, line_coding coding) {
+    if (coding == line_coding::eight_bit) return eight_bit_kinds_in(p, n) & hebrew_byte;
     // U+05D0-U+05EA is D7 90 to D7 AA.
     const unsigned char* end = p + n;
     while (const auto* lead = static_cast<const unsigned char*>(std::memchr(p, 0xD7, static_cast<std::size_t>(end - p)))) {
@@ -90,12 +108,17 @@ inline constexpr std::array<unsigned char, 256> eight_bit_mirrors = [] {
     return t;
 }();
 
+// Writes in[0, n) into out[0, n) reversed and mirrored: the order of a line with no
+// left-to-right run.
+void reverse_mirrored(const unsigned char* in, std::size_t n, unsigned char* out) {
+    for (std::size_t i = 0; i < n; ++i) out[n - 1 - i] = eight_bit_mirrors[in[i]];
+}
+
 struct eight_bit_text {
     static constexpr bool single_bytes = true;
     static std::size_t length(const unsigned char*) { return 1; }
     static char32_t code(const unsigned char* p) { return *p < 128 ? *p : U'\uFFFD'; }
     static bidi_class class_at(const unsigned char* p) { return eight_bit_classes[*p]; }
-    static unsigned char mirrored(unsigned char b) { return eight_bit_mirrors[b]; }
 };
 
 // Valid UTF-8 only: the line was checked before.
@@ -139,22 +162,26 @@ std::size_t classify(const unsigned char* in, std::size_t n, unsigned char* mark
     bool pairing = true;
     std::size_t count = 0, rtl_seen = 0;
     bidi_class previous = bidi_class::R;  // the start of a right-to-left paragraph
+    bool digit_seen = false;
     for (std::size_t pos = 0; pos < n; pos += Text::length(in + pos)) {
         bidi_class c = Text::class_at(in + pos);
         unsigned char flags = 0;
-        if (c == bidi_class::NSM) {
-            c = previous;
-            flags = combining;
+        if constexpr (!Text::single_bytes) {
+            if (c == bidi_class::NSM) {
+                c = previous;
+                flags = combining;
+            }
         }
-        if (*(in + pos) == '"') c = double_quote;
-        if (*(in + pos) == '\'') c = single_quote;
-        if (c == bidi_class::R) {
-            ++rtl_seen;
-        } else if (c == bidi_class::EN) {
-            digits = true;
-        } else if (c == bidi_class::ON && pairing && !flags) {
+        rtl_seen += c == bidi_class::R;
+        digit_seen |= c == bidi_class::EN;
+        if (c == bidi_class::ON && !flags) {
             const char32_t code = Text::code(in + pos);
-            if (const char32_t closer = closer_of(code)) {
+            if (code == U'"') {
+                c = double_quote;
+            } else if (code == U'\'') {
+                c = single_quote;
+            } else if (!pairing) {
+            } else if (const char32_t closer = closer_of(code)) {
                 if (depth == max_open_brackets) pairing = false;
                 else open[depth++] = {closer, count, rtl_seen};
             } else if (is_closer(code)) {
@@ -175,6 +202,7 @@ std::size_t classify(const unsigned char* in, std::size_t n, unsigned char* mark
         marks[count++] = static_cast<unsigned char>(flags | static_cast<unsigned char>(c));
         previous = c;
     }
+    digits = digit_seen;
     return count;
 }
 
@@ -213,19 +241,31 @@ void mark_runs(unsigned char* marks, std::size_t count) {
         const bidi_class c = class_in(marks[i]);
         if (c == bidi_class::R) {  // most of a Hebrew line
             run_has_letter = false;
-            ++i;
+            for (++i; i < count && class_in(marks[i]) == bidi_class::R;) ++i;
             continue;
         }
-        if (!is_neutral(c)) {
-            if ((c == bidi_class::L || c == bidi_class::EN) && !(i > 0 && (marks[i - 1] & ltr_run))) run_start = i;
-            if (c == bidi_class::L || c == bidi_class::EN) marks[i] |= ltr_run;
-            run_has_letter = c == bidi_class::L || (c == bidi_class::EN && run_has_letter);
+        if (c == bidi_class::L || c == bidi_class::EN) {
+            if (!(i > 0 && (marks[i - 1] & ltr_run))) run_start = i;
+            for (; i < count && (class_in(marks[i]) == bidi_class::L || class_in(marks[i]) == bidi_class::EN); ++i) {
+                run_has_letter |= class_in(marks[i]) == bidi_class::L;
+                marks[i] |= ltr_run;
+            }
+            continue;
+        }
+        if (c == bidi_class::S) {
+            run_has_letter = false;
             ++i;
             continue;
         }
         std::size_t j = i;
-        while (j < count && is_neutral(class_in(marks[j]))) ++j;
+        bool brackets = false;
+        for (; j < count && is_neutral(class_in(marks[j])); ++j) brackets |= (marks[j] & (paired_open | paired_close)) != 0;
         const bool after_run = i > 0 && (marks[i - 1] & ltr_run) && run_has_letter;
+        if (!after_run && !brackets) {  // the blanks between Hebrew words
+            run_has_letter = false;
+            i = j;
+            continue;
+        }
         const bidi_class next = j < count ? class_in(marks[j]) : bidi_class::R;
         const bool quoted = (class_in(marks[i]) == double_quote || class_in(marks[i]) == single_quote) &&
                             run_start > 0 && class_in(marks[run_start - 1]) == class_in(marks[i]);
@@ -266,7 +306,8 @@ void write_logical(const unsigned char* in, std::size_t n, const unsigned char* 
             for (; i < count && (marks[i] & ltr_run); ++i) pos += Text::length(in + pos);
             std::memcpy(out + n - pos, in + start, pos - start);
         } else if constexpr (Text::single_bytes) {
-            for (; i < count && !(marks[i] & ltr_run); ++i, ++pos) out[n - 1 - pos] = Text::mirrored(in[pos]);
+            for (; i < count && !(marks[i] & ltr_run); ++i) ++pos;
+            reverse_mirrored(in + start, pos - start, out + n - pos);
         } else {
             const std::size_t base = Text::length(in + pos);
             pos += base;
@@ -293,12 +334,19 @@ void reorder(const unsigned char* in, std::size_t n, unsigned char* out, reorder
 
 void visual_to_logical(const unsigned char* in, std::size_t n, line_coding coding, unsigned char* out,
                        reorder_scratch& scratch) {
-    if (!has_hebrew_letter(in, n, coding)) {
-        if (n > 0) std::memmove(out, in, n);
+    if (coding == line_coding::utf8) {
+        if (has_hebrew_letter(in, n, coding)) reorder<utf8_text>(in, n, out, scratch);
+        else if (n > 0) std::memcpy(out, in, n);
         return;
     }
-    if (coding == line_coding::utf8) reorder<utf8_text>(in, n, out, scratch);
-    else reorder<eight_bit_text>(in, n, out, scratch);
+    // Reversed while it is looked at: most Hebrew lines have no left-to-right run and are done then.
+    unsigned char kinds = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        kinds |= eight_bit_kinds[in[i]];
+        out[n - 1 - i] = eight_bit_mirrors[in[i]];
+    }
+    if (!(kinds & hebrew_byte)) std::memcpy(out, in, n);
+    else if (kinds & ltr_byte) reorder<eight_bit_text>(in, n, out, scratch);
 }
 
 }  // namespace zefta
