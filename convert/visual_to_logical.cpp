@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bidi_class.h"
+#include "reverse_lines.h"
 
 namespace zefta {
 
@@ -46,13 +47,19 @@ bool is_utf8(const unsigned char* p, std::size_t n) {
 namespace {
 
 // What an 8-bit line holds decides how much of the work it needs.
-constexpr unsigned char hebrew_byte = 1, ltr_byte = 2;
+constexpr unsigned char hebrew_byte = 1, ltr_byte = 2, digit_byte = 4;
+constexpr unsigned char paired_byte = 8;  // a bracket or a quotation mark
+constexpr unsigned char mirrored_byte = 16;
 inline constexpr std::array<unsigned char, 256> eight_bit_kinds = [] {
     std::array<unsigned char, 256> t{};
     for (std::size_t b = 0; b < 256; ++b) {
         const bidi_class c = eight_bit_classes[b];
+        const auto code = static_cast<char32_t>(b);
+        const bool paired = b < 128 && (closer_of(code) || is_closer(code) || code == U'"' || code == U'\'');
         t[b] = static_cast<unsigned char>((eight_bit_letters[b] ? hebrew_byte : 0) |
-                                          (c == bidi_class::L || c == bidi_class::EN ? ltr_byte : 0));
+                                          (c == bidi_class::L || c == bidi_class::EN ? ltr_byte : 0) |
+                                          (c == bidi_class::EN ? digit_byte : 0) | (paired ? paired_byte : 0) |
+                                          (b < 128 && mirror_of(code) != code ? mirrored_byte : 0));
     }
     return t;
 }();
@@ -62,21 +69,6 @@ unsigned char eight_bit_kinds_in(const unsigned char* p, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) seen |= eight_bit_kinds[p[i]];
     return seen;
 }
-
-}  // namespace
-
-bool has_hebrew_letter(const unsigned char* p, std::size_t n, line_coding coding) {
-    if (coding == line_coding::eight_bit) return eight_bit_kinds_in(p, n) & hebrew_byte;
-    // U+05D0-U+05EA is D7 90 to D7 AA.
-    const unsigned char* end = p + n;
-    while (const auto* lead = static_cast<const unsigned char*>(std::memchr(p, 0xD7, static_cast<std::size_t>(end - p)))) {
-        if (lead + 1 < end && lead[1] >= 0x90 && lead[1] <= 0xAA) return true;
-        p = lead + 1;
-    }
-    return false;
-}
-
-namespace {
 
 // Each character's byte: its class after the weak rules, and what the later passes learn of it.
 constexpr unsigned char class_bits = 0x0F;
@@ -267,12 +259,15 @@ void mark_runs(unsigned char* marks, std::size_t count) {
             continue;
         }
         const bidi_class next = j < count ? class_in(marks[j]) : bidi_class::R;
-        const bool quoted = (class_in(marks[i]) == double_quote || class_in(marks[i]) == single_quote) &&
-                            run_start > 0 && class_in(marks[run_start - 1]) == class_in(marks[i]);
-        const bool before_run = next == bidi_class::L || (next == bidi_class::EN && !quoted);
+        auto quoted = [&] {
+            const bidi_class first = class_in(marks[i]);
+            return (first == double_quote || first == single_quote) && run_start > 0 &&
+                   class_in(marks[run_start - 1]) == first;
+        };
+        const bool before_run = next == bidi_class::L || (next == bidi_class::EN && !quoted());
         std::size_t end = i;  // [i, end) joins the run on the left
         bool closes_outside = false;  // a bracket opened before the run closes here
-        if (after_run) {
+        if (after_run && brackets) {
             int inner = 0, outer = depth;
             for (std::size_t k = i; k < j; ++k) {
                 if (marks[k] & paired_open) ++inner;
@@ -282,8 +277,8 @@ void mark_runs(unsigned char* marks, std::size_t count) {
                     else closes_outside = true;
                 }
             }
-            if (before_run && !closes_outside) end = j;
         }
+        if (after_run && before_run && !closes_outside) end = j;
         if (end < j || !before_run) run_has_letter = false;
         for (std::size_t k = i; k < j; ++k) {
             if (k < end) marks[k] |= ltr_run;
@@ -330,7 +325,29 @@ void reorder(const unsigned char* in, std::size_t n, unsigned char* out, reorder
     write_logical<Text>(in, n, marks, count, out);
 }
 
+// An 8-bit line without brackets or quotation marks: each byte's class is all that classify finds.
+void reorder_unpaired(const unsigned char* in, std::size_t n, bool digits, unsigned char* out,
+                      reorder_scratch& scratch) {
+    if (scratch.size() < n) scratch.resize(n);
+    unsigned char* marks = scratch.data();
+    for (std::size_t i = 0; i < n; ++i) marks[i] = static_cast<unsigned char>(eight_bit_classes[in[i]]);
+    if (digits) resolve_numbers(marks, n);
+    mark_runs(marks, n);
+    write_logical<eight_bit_text>(in, n, marks, n, out);
+}
+
 }  // namespace
+
+bool has_hebrew_letter(const unsigned char* p, std::size_t n, line_coding coding) {
+    if (coding == line_coding::eight_bit) return eight_bit_kinds_in(p, n) & hebrew_byte;
+    // U+05D0-U+05EA is D7 90 to D7 AA.
+    const unsigned char* end = p + n;
+    while (const auto* lead = static_cast<const unsigned char*>(std::memchr(p, 0xD7, static_cast<std::size_t>(end - p)))) {
+        if (lead + 1 < end && lead[1] >= 0x90 && lead[1] <= 0xAA) return true;
+        p = lead + 1;
+    }
+    return false;
+}
 
 void visual_to_logical(const unsigned char* in, std::size_t n, line_coding coding, unsigned char* out,
                        reorder_scratch& scratch) {
@@ -339,14 +356,18 @@ void visual_to_logical(const unsigned char* in, std::size_t n, line_coding codin
         else if (n > 0) std::memcpy(out, in, n);
         return;
     }
-    // Reversed while it is looked at: most Hebrew lines have no left-to-right run and are done then.
-    unsigned char kinds = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        kinds |= eight_bit_kinds[in[i]];
-        out[n - 1 - i] = eight_bit_mirrors[in[i]];
+    const unsigned char kinds = eight_bit_kinds_in(in, n);
+    if (!(kinds & hebrew_byte)) {
+        if (n > 0) std::memcpy(out, in, n);
+    } else if (!(kinds & ltr_byte)) {  // most Hebrew lines: no run keeps its order
+        reverse_chunk(in, n, out);
+        if (kinds & mirrored_byte)
+            for (std::size_t i = 0; i < n; ++i) out[i] = eight_bit_mirrors[out[i]];
+    } else if (kinds & paired_byte) {
+        reorder<eight_bit_text>(in, n, out, scratch);
+    } else {
+        reorder_unpaired(in, n, kinds & digit_byte, out, scratch);
     }
-    if (!(kinds & hebrew_byte)) std::memcpy(out, in, n);
-    else if (kinds & ltr_byte) reorder<eight_bit_text>(in, n, out, scratch);
 }
 
 }  // namespace zefta
