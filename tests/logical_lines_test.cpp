@@ -142,3 +142,14 @@ TEST(LogicalLinesLarge, ValidUtf8StaysValid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BidiData, IsWhatItsScriptMakesOfTheUnicodeData) {
+    const std::string source = ZEFTA_SOURCE_DIR;
+    outcome o = run_shell("'" + source + "/convert/make_bidi_data' | cmp - '" + source + "/convert/bidi_data.h'");
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.status, 0);
+}
+
+}  // namespace
