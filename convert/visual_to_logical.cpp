@@ -10,20 +10,15 @@ namespace zefta {
 
 bool is_utf8(const unsigned char* p, std::size_t n) {
     std::size_t i = 0;
-    while (i < n) {
-        if (i + 8 <= n) {  // ASCII eight bytes at a time: most lines are mostly ASCII
+    for (;;) {
+        for (; i + 8 <= n; i += 8) {  // ASCII eight bytes at a time: most lines are mostly ASCII
             std::uint64_t word;
             std::memcpy(&word, p + i, 8);
-            if ((word & 0x8080808080808080u) == 0) {
-                i += 8;
-                continue;
-            }
+            if (word & 0x8080808080808080u) break;
         }
+        while (i < n && p[i] < 0x80) ++i;
+        if (i == n) return true;
         const unsigned char b = p[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
         std::size_t len;
         unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
         if (b >= 0xC2 && b <= 0xDF) len = 2;
@@ -41,7 +36,6 @@ bool is_utf8(const unsigned char* p, std::size_t n) {
             if ((p[i + k] & 0xC0) != 0x80) return false;
         i += len;
     }
-    return true;
 }
 
 namespace {
