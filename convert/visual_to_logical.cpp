@@ -74,6 +74,7 @@ constexpr unsigned char combining = 0x80;     // a mark that stays after its bas
 // Two neutrals that the runs tell apart: the quotation marks around a Latin phrase.
 constexpr auto double_quote = static_cast<bidi_class>(10);
 constexpr auto single_quote = static_cast<bidi_class>(11);
+static_assert(static_cast<unsigned char>(single_quote) <= class_bits);
 
 constexpr bidi_class class_in(unsigned char mark) { return static_cast<bidi_class>(mark & class_bits); }
 
