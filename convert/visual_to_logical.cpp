@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "bidi_class.h"
+#include "code_pages.h"
 #include "reverse_lines.h"
+#include "utf8.h"
 
 namespace zefta {
 
@@ -18,23 +20,9 @@ bool is_utf8(const unsigned char* p, std::size_t n) {
         }
         while (i < n && p[i] < 0x80) ++i;
         if (i == n) return true;
-        const unsigned char b = p[i];
-        std::size_t len;
-        unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
-        if (b >= 0xC2 && b <= 0xDF) len = 2;
-        else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3;
-            if (b == 0xE0) low = 0xA0;        // overlong
-            else if (b == 0xED) high = 0x9F;  // surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4;
-            if (b == 0xF0) low = 0x90;
-            else if (b == 0xF4) high = 0x8F;  // past U+10FFFF
-        } else return false;
-        if (n - i < len || p[i + 1] < low || p[i + 1] > high) return false;
-        for (std::size_t k = 2; k < len; ++k)
-            if ((p[i + k] & 0xC0) != 0x80) return false;
-        i += len;
+        const utf8_char c = decode_utf8(p + i, n - i);
+        if (c.code_point == ill_formed || c.code_point == cut_short) return false;
+        i += c.length;
     }
 }
 
@@ -112,22 +100,11 @@ struct eight_bit_text {
 struct utf8_text {
     static constexpr bool single_bytes = false;
     static std::size_t length(const unsigned char* p) { return *p < 0x80 ? 1 : *p < 0xE0 ? 2 : *p < 0xF0 ? 3 : 4; }
-    static char32_t code(const unsigned char* p) {
-        const std::size_t len = length(p);
-        if (len == 1) return *p;
-        char32_t c = *p & (0x7F >> len);
-        for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (p[k] & 0x3F);
-        return c;
-    }
+    static char32_t code(const unsigned char* p) { return decode_utf8(p, length(p)).code_point; }
     static bidi_class class_at(const unsigned char* p) { return *p < 0x80 ? class_of(*p) : class_of(code(p)); }
-    static void put_mirrored(const unsigned char* p, std::size_t len, unsigned char* out) {
-        char32_t c = mirror_of(code(p));
-        if (len == 1) {
-            *out = static_cast<unsigned char>(c);
-            return;
-        }
-        for (std::size_t k = len - 1; k > 0; --k, c >>= 6) out[k] = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        out[0] = static_cast<unsigned char>((0xF00 >> len) | c);
+    // A mirrored character takes as many bytes as the original.
+    static void put_mirrored(const unsigned char* p, std::size_t, unsigned char* out) {
+        encode_utf8(mirror_of(code(p)), out);
     }
 };
 
@@ -331,14 +308,24 @@ void reorder_unpaired(const unsigned char* in, std::size_t n, bool digits, unsig
     write_logical<eight_bit_text>(in, n, marks, n, out);
 }
 
+// The UTF-8 of the letters: one lead byte, then a second byte in a range.
+constexpr std::array<unsigned char, utf8_max_length> utf8_of(char32_t c) {
+    std::array<unsigned char, utf8_max_length> bytes{};
+    encode_utf8(c, bytes.data());
+    return bytes;
+}
+inline constexpr auto first_letter_utf8 = utf8_of(first_hebrew_letter);
+inline constexpr auto last_letter_utf8 = utf8_of(first_hebrew_letter + letter_count - 1);
+static_assert(first_letter_utf8[0] == last_letter_utf8[0] && first_letter_utf8[2] == 0);
+
 }  // namespace
 
 bool has_hebrew_letter(const unsigned char* p, std::size_t n, line_coding coding) {
     if (coding == line_coding::eight_bit) return eight_bit_kinds_in(p, n) & hebrew_byte;
-    // U+05D0-U+05EA is D7 90 to D7 AA.
     const unsigned char* end = p + n;
-    while (const auto* lead = static_cast<const unsigned char*>(std::memchr(p, 0xD7, static_cast<std::size_t>(end - p)))) {
-        if (lead + 1 < end && lead[1] >= 0x90 && lead[1] <= 0xAA) return true;
+    while (const auto* lead = static_cast<const unsigned char*>(
+               std::memchr(p, first_letter_utf8[0], static_cast<std::size_t>(end - p)))) {
+        if (lead + 1 < end && lead[1] >= first_letter_utf8[1] && lead[1] <= last_letter_utf8[1]) return true;
         p = lead + 1;
     }
     return false;

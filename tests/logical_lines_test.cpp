@@ -84,7 +84,7 @@ TEST(LogicalLinesSample, GivesBackTheOriginalInEveryCoding) {
 TEST(LogicalLinesLarge, AHundredMegabyteLineIsConvertedWhole) {
     // a Hebrew letter and a blank before 100 MB of Latin: logically they come after it
     const std::string latin = "head -c 100000000 /dev/zero | tr '\\0' a";
-    outcome o = run_shell("{ printf '\\340 '; " + latin + "; printf '\\n'; } | \"$ZEFTA\" l /dev/stdin | cksum; " +
+    outcome o = run_shell("{ printf '\\340 '; " + latin + "; printf '\\n'; } | \"$ZEFTA\" l - | cksum; " +
                           "{ " + latin + "; printf ' \\340\\n'; } | cksum");
     EXPECT_EQ(o.status, 0);
     const std::size_t first_end = o.out.find('\n');
