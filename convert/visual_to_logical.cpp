@@ -83,12 +83,6 @@ inline constexpr std::array<unsigned char, 256> eight_bit_mirrors = [] {
     return t;
 }();
 
-// Writes in[0, n) into out[0, n) reversed and mirrored: the order of a line with no
-// left-to-right run.
-void reverse_mirrored(const unsigned char* in, std::size_t n, unsigned char* out) {
-    for (std::size_t i = 0; i < n; ++i) out[n - 1 - i] = eight_bit_mirrors[in[i]];
-}
-
 struct eight_bit_text {
     static constexpr bool single_bytes = true;
     static std::size_t length(const unsigned char*) { return 1; }
@@ -273,8 +267,7 @@ void write_logical(const unsigned char* in, std::size_t n, const unsigned char* 
             for (; i < count && (marks[i] & ltr_run); ++i) pos += Text::length(in + pos);
             std::memcpy(out + n - pos, in + start, pos - start);
         } else if constexpr (Text::single_bytes) {
-            for (; i < count && !(marks[i] & ltr_run); ++i) ++pos;
-            reverse_mirrored(in + start, pos - start, out + n - pos);
+            for (; i < count && !(marks[i] & ltr_run); ++i, ++pos) out[n - 1 - pos] = eight_bit_mirrors[in[pos]];
         } else {
             const std::size_t base = Text::length(in + pos);
             pos += base;
