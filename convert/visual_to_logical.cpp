@@ -105,9 +105,9 @@ struct utf8_text {
 // The depth at which the rule for paired brackets gives up.
 constexpr int max_open_brackets = 63;
 
-// Classes with combining marks taken from their base, and the bracket pairs: a pair around a
-// right-to-left character is right to left itself. Returns the number of characters, and whether
-// a digit is among them.
+// Classes with combining marks taken from their base, the quotation marks told apart, and the
+// bracket pairs: a pair around a right-to-left character is right to left itself. Returns the
+// number of characters, and whether a digit is among them.
 template <class Text>
 std::size_t classify(const unsigned char* in, std::size_t n, unsigned char* marks, bool& digits) {
     struct open_bracket {
@@ -187,9 +187,10 @@ void resolve_numbers(unsigned char* marks, std::size_t count) {
 
 // Marks the characters of the left-to-right runs. Latin letters and digits are in one; neutrals
 // between two of them join it when a Latin letter came first in it, as a number after a word takes
-// the word's direction; a bracket pair opened inside a run closes inside it. Where the visual
-// order fits both, the longer run is taken, except that a quoted phrase before a number ends at
-// its closing quotation mark: "Warty Warthog" 4.10, not 4.10" Warty Warthog".
+// the word's direction; a bracket pair opened inside a run closes inside it, and one opened before
+// it does not. Where the visual order fits both, the longer run is taken, except that a quoted
+// phrase before a number ends at its closing quotation mark: the visual "Warty Warthog" 4.10 is
+// 4.10 "Warty Warthog", not Warty Warthog" 4.10".
 void mark_runs(unsigned char* marks, std::size_t count) {
     bool open_in_run[max_open_brackets];
     int depth = 0;
