@@ -4,6 +4,7 @@
 
 #include "../convert/byte_map.h"
 #include "../convert/convert_bytes.h"
+#include "../convert/logical_lines.h"
 #include "../convert/reverse_lines.h"
 #include "../convert/utf8_modes.h"
 #include "screens.h"
@@ -27,7 +28,7 @@ void run_from_utf8(const input_file& in) {
 }
 
 // One row a letter, in no order that matters: a letter is found wherever its row stands.
-constexpr std::array<mode, 20> mode_table{{
+constexpr std::array<mode, 21> mode_table{{
     {'?', show_expanded_help, nullptr},
     {'h', show_hebrew_types, nullptr},
     {'t', nullptr, run_map<toggle_dos_iso>},
@@ -48,6 +49,7 @@ constexpr std::array<mode, 20> mode_table{{
     {'U', nullptr, run_to_utf8<code_page_862>},
     {'w', nullptr, run_from_utf8<iso_8859_8>},
     {'W', nullptr, run_from_utf8<code_page_862>},
+    {'l', nullptr, logical_lines},
 }};
 
 }  // namespace

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Can't open file " + std::string(100000, 'n') + "\n", 1}),
     [](const testing::TestParamInfo<entry_case>& param) { return "case" + std::to_string(param.index); });
 
-const char* const mode_letters[] = {"t", "d", "i", "p", "v", "k", "K", "e", "E", "q", "Q", "x", "X", "r"};
+const char* const mode_letters[] = {"t", "d", "i", "p", "v", "k", "K", "e", "E", "q", "Q", "x", "X", "r", "l"};
 
 TEST(Failures, ADirectoryCannotBeRead) {
     outcome o = run_zefta({"d", "/"});
@@ -124,7 +124,7 @@ TEST(FileNames, InAnyScriptOpenAndAreReportedAsTyped) {
 TEST(Failures, AFailedWriteIsReported) {
     const std::string input = file_with(std::string(300000, '\x80'));
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"d", input}, {"v", input}, {"k", input}, {"r", input}, {"?"}, {"h"}}) {
+             {}, {"d", input}, {"v", input}, {"k", input}, {"r", input}, {"l", input}, {"?"}, {"h"}}) {
         for (bool closed : {false, true}) {
             if (!closed && !on_linux) continue;  // /dev/full
             redirect r;
@@ -158,7 +158,7 @@ TEST(PipedInput, DevStdinGivesTheSameBytesAsTheFile) {
     ZEFTA_NEEDS_LINUX("/dev/stdin and a shell pipeline");
     const std::string text = std::string(200000, '\x85') + "\r\nab\x80" + all_bytes();
     const std::string path = file_with(text);
-    for (const char* letter : {"d", "v", "r", "K"}) {
+    for (const char* letter : {"d", "v", "r", "K", "l"}) {
         const outcome direct = run_zefta({letter, path});
         redirect from_file;
         from_file.stdin_path = path;
