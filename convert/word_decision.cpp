@@ -1,0 +1,233 @@
+#include "word_decision.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "word_model.h"
+
+namespace zefta {
+namespace {
+
+// Costs in bits, tuned on the tuning catalogues of bench/guess_accuracy.
+constexpr double hebrew_listed_bits = 20;
+constexpr double hebrew_prefixed_bits = 23;
+constexpr double english_listed_bits = 18;
+constexpr double language_switch_bits = 7;
+constexpr double file_prior_limit_bits = 3;
+
+constexpr unsigned char first_iso_letter = letter_table[0].iso;
+constexpr unsigned char last_iso_letter = letter_table[letter_count - 1].iso;
+
+bool is_iso_letter(unsigned char c) { return c >= first_iso_letter && c <= last_iso_letter; }
+bool is_lower(unsigned char c) { return c >= 'a' && c <= 'z'; }
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool is_alnum(unsigned char c) { return is_digit(c) || is_lower(c) || (c >= 'A' && c <= 'Z'); }
+
+// Runs of letters, with ' and " allowed between two of them; each run costs what its best
+// reading costs.
+template <typename Letter, typename Cost>
+double cost_of_runs(std::string_view text, Letter is_letter, Cost cost) {
+    double total = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!is_letter(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < text.size() && (is_letter(static_cast<unsigned char>(text[j])) ||
+                                   ((text[j] == '\'' || text[j] == '"') && j + 1 < text.size() &&
+                                    is_letter(static_cast<unsigned char>(text[j + 1])))))
+            ++j;
+        total += cost(text.substr(i, j - i));
+        i = j;
+    }
+    return total;
+}
+
+double hebrew_cost(std::string_view iso, bool& any_listed) {
+    return cost_of_runs(iso, is_iso_letter, [&](std::string_view run) {
+        const double letters = hebrew_letter_bits(run);
+        switch (hebrew_listed(run)) {
+            case listed::yes:
+                any_listed = any_listed || run.size() >= 2;
+                return std::min(letters, hebrew_listed_bits);
+            case listed::with_prefix:
+                any_listed = any_listed || run.size() >= 2;
+                return std::min(letters, hebrew_prefixed_bits);
+            case listed::no:
+                break;
+        }
+        return letters;
+    });
+}
+
+double english_cost(std::string_view lower) {
+    return cost_of_runs(lower, is_lower, [](std::string_view run) {
+        const double letters = english_letter_bits(run);
+        return english_listed(run) ? std::min(letters, english_listed_bits) : letters;
+    });
+}
+
+// printf flags, width and precision between % and its conversion letter.
+bool after_percent(std::string_view line, std::size_t at) {
+    while (at > 0 && (is_digit(line[at - 1]) || std::string_view(".$+#- '").find(line[at - 1]) != std::string_view::npos))
+        --at;
+    return at > 0 && line[at - 1] == '%';
+}
+
+// The length of a printf conversion at the start of the word, or 0.
+std::size_t conversion_length(std::string_view word) {
+    std::size_t n = 0;
+    while (n < word.size() && std::string_view("hlLqjzt").find(word[n]) != std::string_view::npos) ++n;
+    if (n < word.size() && std::string_view("diouxXeEfFgGaAcspn").find(word[n]) != std::string_view::npos) return n + 1;
+    return 0;
+}
+
+// Names, options, addresses and markup keep Latin letters whatever the letters say.
+bool looks_technical(std::string_view line, std::size_t begin, std::size_t end) {
+    const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
+    const unsigned char after = end < line.size() ? line[end] : ' ';
+    const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
+    const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
+    if (is_digit(before) || is_digit(after)) return true;
+    if (std::string_view("\\$@<{=~").find(static_cast<char>(before)) != std::string_view::npos) return true;
+    if (after == '@' || after == '=' || after == '>' || after == '}' || after == '(') return true;
+    if (before == '_' && is_alnum(before2)) return true;
+    if (after == '_' && is_alnum(after2)) return true;
+    if (before == '.' && is_alnum(before2)) return true;
+    if (after == '.' && is_alnum(after2)) return true;
+    if (before == '-' && (before2 == '-' || before2 == ' ' || begin == 1)) return true;
+    if (before == '/' || after == '/') return true;
+    if (before == ':' && after == '/') return true;
+    return false;
+}
+
+}  // namespace
+
+void jumble_decoder::split_words(std::string_view line) {
+    words_.clear();
+    const auto& in_word = reading_.in_word;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (!in_word[static_cast<unsigned char>(line[i])]) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < line.size() && (in_word[static_cast<unsigned char>(line[j])] ||
+                                   ((line[j] == '\'' || line[j] == '"') && j + 1 < line.size() &&
+                                    in_word[static_cast<unsigned char>(line[j + 1])])))
+            ++j;
+        if (after_percent(line, i)) {
+            const std::size_t n = conversion_length(line.substr(i, j - i));
+            if (n > 0) {
+                words_.push_back({i, i + n, word::not_hebrew, 0, false});
+                i += n;
+                continue;
+            }
+        }
+        words_.push_back({i, j, word::either, 0, false});
+        i = j;
+    }
+}
+
+void jumble_decoder::weigh(std::string_view line, word& w) {
+    const std::string_view text = line.substr(w.begin, w.end - w.begin);
+    bool has_letter = false, only_punctuation = true;
+    for (unsigned char c : text) {
+        if (reading_.never_hebrew[c]) {
+            w.kind = word::not_hebrew;
+            return;
+        }
+        if (is_iso_letter(reading_.as_hebrew(c)) && c != ',' && c != '.' && c != ';') has_letter = true;
+        if (c != ',' && c != '.' && c != ';') only_punctuation = false;
+    }
+    if (only_punctuation) {
+        w.kind = word::punctuation;
+        return;
+    }
+    if (!has_letter) {
+        w.kind = word::neutral;
+        return;
+    }
+    if (looks_technical(line, w.begin, w.end)) {
+        w.kind = word::not_hebrew;
+        return;
+    }
+    scratch_.clear();
+    for (unsigned char c : text) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
+    if (visual_) std::reverse(scratch_.begin(), scratch_.end());
+    bool listed = false;
+    const double hebrew = hebrew_cost(scratch_, listed);
+    scratch_.clear();
+    for (unsigned char c : text) scratch_.push_back(static_cast<char>(c));
+    const double english = english_cost(scratch_);
+    w.hebrew_gain = english - hebrew;
+    w.listed = listed;
+}
+
+// The likeliest languages for the chain of words, a change of language costing its bits.
+void jumble_decoder::decide() {
+    hebrew_.assign(words_.size(), 0);
+    const double share = (counts_.hebrew + 1.0) / (counts_.words + 2.0);
+    const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
+    constexpr double impossible = -1e18;
+    std::vector<std::size_t> chain;
+    for (std::size_t n = 0; n < words_.size(); ++n)
+        if (words_[n].kind == word::either || words_[n].kind == word::not_hebrew) chain.push_back(n);
+    if (chain.empty()) return;
+    // came_from[k][s]: the language of word k-1 on the best path that gives word k language s.
+    std::vector<std::array<unsigned char, 2>> came_from(chain.size());
+    double score[2];  // 0 English, 1 Hebrew
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+        const word& w = words_[chain[k]];
+        const double gain[2] = {0, w.kind == word::either ? w.hebrew_gain : impossible};
+        if (k == 0) {
+            score[0] = gain[0];
+            score[1] = gain[1] + prior;
+            continue;
+        }
+        double next[2];
+        for (int s = 0; s < 2; ++s) {
+            const double stay = score[s], change = score[1 - s] - language_switch_bits;
+            came_from[k][s] = static_cast<unsigned char>(stay >= change ? s : 1 - s);
+            next[s] = std::max(stay, change) + gain[s];
+        }
+        score[0] = next[0];
+        score[1] = next[1];
+    }
+    int s = score[1] > score[0] ? 1 : 0;
+    for (std::size_t k = chain.size(); k-- > 0;) {
+        hebrew_[chain[k]] = static_cast<unsigned char>(s);
+        s = came_from[k][s];
+    }
+    // A word between others takes the language of the one before it, or else of the one after.
+    int last = -1;
+    for (std::size_t n = 0; n < words_.size(); ++n) {
+        if (words_[n].kind == word::either || words_[n].kind == word::not_hebrew) last = hebrew_[n];
+        else if (words_[n].kind == word::neutral) hebrew_[n] = static_cast<unsigned char>(last == -1 ? hebrew_[chain[0]] : last);
+    }
+}
+
+void jumble_decoder::recover_line(std::string_view line, std::string& out) {
+    split_words(line);
+    for (word& w : words_) weigh(line, w);
+    decide();
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < words_.size(); ++n) {
+        const word& w = words_[n];
+        if (w.kind == word::either || w.kind == word::not_hebrew) {
+            ++counts_.words;
+            counts_.hebrew += hebrew_[n];
+            counts_.listed += hebrew_[n] && w.listed;
+        }
+        out.append(line.substr(at, w.begin - at));
+        for (std::size_t i = w.begin; i < w.end; ++i)
+            out.push_back(static_cast<char>(hebrew_[n] ? reading_.as_hebrew(static_cast<unsigned char>(line[i])) : line[i]));
+        at = w.end;
+    }
+    out.append(line.substr(at));
+}
+
+}  // namespace zefta

@@ -1,0 +1,49 @@
+// Word by word, which words of a 7-bit or keyboard jumble are Hebrew, and the line recovered.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jumble_reading.h"
+
+namespace zefta {
+
+struct word_counts {
+    std::size_t words = 0;   // words that could be read either way
+    std::size_t hebrew = 0;  // of them, read as Hebrew
+    std::size_t listed = 0;  // of those, in the Hebrew word list: what detection trusts
+};
+
+class jumble_decoder {
+public:
+    // In visual order a Hebrew word's letters are read from its end.
+    jumble_decoder(const jumble_reading& reading, bool visual) : reading_(reading), visual_(visual) {}
+
+    // Appends the line with every Hebrew word in ISO Hebrew letters and the rest as it was.
+    void recover_line(std::string_view line, std::string& out);
+
+    const word_counts& counts() const { return counts_; }
+
+    struct word {
+        std::size_t begin, end;
+        enum { either, not_hebrew, neutral, punctuation } kind;
+        double hebrew_gain;  // bits by which the Hebrew reading is the likelier
+        bool listed;
+    };
+
+private:
+    void split_words(std::string_view line);
+    void weigh(std::string_view line, word& w);
+    void decide();
+
+    const jumble_reading& reading_;
+    bool visual_;
+    word_counts counts_;
+    std::vector<word> words_;
+    std::vector<unsigned char> hebrew_;  // per word: read as Hebrew
+    std::string scratch_;
+};
+
+}  // namespace zefta

@@ -1,0 +1,21 @@
+// What the compiled-in model says about one word: is it in a word list, how likely are its letters.
+#pragma once
+
+#include <string_view>
+
+namespace zefta {
+
+enum class listed { no, with_prefix, yes };
+
+// A Hebrew word in ISO 8859-8 letters; geresh and gershayim (' and ") may stand inside it.
+// with_prefix: a listed word behind one to three of the letters that join a word's front.
+listed hebrew_listed(std::string_view iso);
+
+// Lower-case letters and apostrophes.
+bool english_listed(std::string_view lower);
+
+// How unlikely the letters are as a word of the language, in bits; other bytes are skipped.
+double hebrew_letter_bits(std::string_view iso);
+double english_letter_bits(std::string_view lower);
+
+}  // namespace zefta
