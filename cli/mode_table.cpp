@@ -5,6 +5,7 @@
 #include "../convert/byte_map.h"
 #include "../convert/convert_bytes.h"
 #include "../convert/reverse_lines.h"
+#include "../convert/utf8_modes.h"
 #include "screens.h"
 
 namespace zefta {
@@ -15,8 +16,19 @@ void run_map(const input_file& in) {
     convert_bytes(in, map);
 }
 
-// One row a letter; the order is the usage screen's, and no look-up depends on it.
-constexpr std::array<mode, 16> mode_table{{
+template <const code_page& page>
+void run_to_utf8(const input_file& in) {
+    convert_to_utf8(in, page);
+}
+
+template <const code_page& page>
+void run_from_utf8(const input_file& in) {
+    convert_from_utf8(in, page);
+}
+
+// One row a letter; the order is the usage screen's, then the letters it does not show, and no
+// look-up depends on it.
+constexpr std::array<mode, 20> mode_table{{
     {'?', show_expanded_help, nullptr},
     {'h', show_hebrew_types, nullptr},
     {'t', nullptr, run_map<toggle_dos_iso>},
@@ -33,6 +45,10 @@ constexpr std::array<mode, 16> mode_table{{
     {'x', nullptr, run_map<iso_to_expanded>},
     {'X', nullptr, run_map<pc_to_expanded>},
     {'r', nullptr, reverse_lines},
+    {'u', nullptr, run_to_utf8<iso_8859_8>},
+    {'U', nullptr, run_to_utf8<code_page_862>},
+    {'w', nullptr, run_from_utf8<iso_8859_8>},
+    {'W', nullptr, run_from_utf8<code_page_862>},
 }};
 
 }  // namespace
