@@ -4,6 +4,7 @@
 
 #include "../convert/byte_map.h"
 #include "../convert/convert_bytes.h"
+#include "../convert/guess_text.h"
 #include "../convert/reverse_lines.h"
 #include "../convert/utf8_modes.h"
 #include "screens.h"
@@ -28,7 +29,7 @@ void run_from_utf8(const input_file& in) {
 
 // One row a letter; the order is the usage screen's, then the letters it does not show, and no
 // look-up depends on it.
-constexpr std::array<mode, 20> mode_table{{
+constexpr std::array<mode, 22> mode_table{{
     {'?', show_expanded_help, nullptr},
     {'h', show_hebrew_types, nullptr},
     {'t', nullptr, run_map<toggle_dos_iso>},
@@ -49,6 +50,8 @@ constexpr std::array<mode, 20> mode_table{{
     {'U', nullptr, run_to_utf8<code_page_862>},
     {'w', nullptr, run_from_utf8<iso_8859_8>},
     {'W', nullptr, run_from_utf8<code_page_862>},
+    {'g', nullptr, recover_hebrew},
+    {'G', nullptr, report_hebrew},
 }};
 
 }  // namespace

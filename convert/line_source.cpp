@@ -29,6 +29,13 @@ std::string_view line_source::look_ahead(std::size_t size) {
     return {reinterpret_cast<const char*>(buffer_.data() + begin_), std::min(size, end_ - begin_)};
 }
 
+std::string_view line_source::take(std::size_t size) {
+    size = std::min(size, end_ - begin_);
+    const std::string_view taken{reinterpret_cast<const char*>(buffer_.data() + begin_), size};
+    begin_ += size;
+    return taken;
+}
+
 std::string_view line_source::next_line() {
     std::size_t searched = 0;
     for (;;) {

@@ -20,6 +20,9 @@ public:
     // At least the first size bytes, or the whole input if it is shorter; nothing is consumed.
     std::string_view look_ahead(std::size_t size);
 
+    // Hands out the first size bytes of what look_ahead() showed.
+    std::string_view take(std::size_t size);
+
     // The next line with its line feed, if it has one; empty at the end of the input.
     std::string_view next_line();
 

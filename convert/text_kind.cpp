@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "code_page_bytes.h"
+#include "code_pages.h"
+#include "utf8.h"
 #include "word_decision.h"
 #include "word_model.h"
 
@@ -14,6 +15,16 @@ constexpr unsigned char first_iso_letter = letter_table[0].iso;
 constexpr unsigned char last_iso_letter = letter_table[letter_count - 1].iso;
 constexpr unsigned char first_pc_letter = letter_table[0].pc;
 constexpr unsigned char last_pc_letter = letter_table[letter_count - 1].pc;
+
+// Points and the other bytes that windows-1255 gives and ISO 8859-8 leaves undefined or to controls.
+constexpr bool windows_1255_point(unsigned char c) {
+    const char32_t u = windows_1255.to_unicode[c];
+    return u != no_character && is_hebrew_mark(u);
+}
+constexpr bool windows_1255_only(unsigned char c) {
+    const char32_t iso = iso_8859_8.to_unicode[c];
+    return windows_1255.to_unicode[c] != no_character && (iso == no_character || (iso >= 0x80 && iso < 0xA0));
+}
 
 struct run_votes {
     std::size_t runs = 0;                   // runs of two letters or more
@@ -110,8 +121,11 @@ text_kind in_order(hebrew_coding coding, const run_votes& v) {
     return {coding, visual ? text_order::visual : text_order::logical, v.runs, visual ? v.reversed : v.forward};
 }
 
-// Enough listed words, and enough of the words read as Hebrew, that English does not pass.
-bool holds_hebrew(const word_counts& c) { return c.listed >= 2 && c.hebrew * 8 >= c.words; }
+// English read as jumble gives a listed Hebrew word here and there, but seldom a line of them;
+// a short text of Hebrew names may give no such line, but most of its words read as Hebrew.
+bool holds_hebrew(const word_counts& c) {
+    return c.hebrew_lines >= 2 || (c.listed >= 2 && c.hebrew * 8 >= c.words);
+}
 
 text_kind jumble_kind(std::string_view text) {
     struct candidate {
@@ -165,9 +179,9 @@ text_kind find_text_kind(std::string_view text) {
         return in_order(hebrew_coding::pc_and_iso, sum);
     }
     const bool is_pc = pc.listed > iso.listed || (pc.listed == iso.listed && pc.runs > iso.runs);
-    if (is_pc) return in_order(hebrew_coding::code_page_862, pc);
+    if (is_pc) return in_order(hebrew_coding::pc, pc);
     const bool windows = std::any_of(text.begin(), text.end(), [](char c) { return windows_1255_only(static_cast<unsigned char>(c)); });
-    return in_order(windows ? hebrew_coding::windows_1255 : hebrew_coding::iso_8859_8, iso);
+    return in_order(windows ? hebrew_coding::windows : hebrew_coding::iso, iso);
 }
 
 }  // namespace zefta

@@ -6,7 +6,7 @@
 
 namespace zefta {
 
-enum class hebrew_coding { none, utf8, iso_8859_8, windows_1255, code_page_862, pc_and_iso, seven_bit, keyboard };
+enum class hebrew_coding { none, utf8, iso, windows, pc, pc_and_iso, seven_bit, keyboard };
 enum class text_order { logical, visual };
 
 struct text_kind {

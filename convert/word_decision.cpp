@@ -13,7 +13,11 @@ constexpr double hebrew_listed_bits = 20;
 constexpr double hebrew_prefixed_bits = 23;
 constexpr double english_listed_bits = 18;
 constexpr double language_switch_bits = 7;
-constexpr double file_prior_limit_bits = 3;
+constexpr double file_prior_limit_bits = 6;
+constexpr double trailing_mark_bits = 1;
+constexpr double stray_mark_bits = 8;
+// A lone letter before a hyphen is the prefix of what follows, as in "the-DNS".
+constexpr double hyphen_prefix_bits = 12;
 
 constexpr unsigned char first_iso_letter = letter_table[0].iso;
 constexpr unsigned char last_iso_letter = letter_table[letter_count - 1].iso;
@@ -24,13 +28,16 @@ bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool is_alnum(unsigned char c) { return is_digit(c) || is_lower(c) || (c >= 'A' && c <= 'Z'); }
 
 // Runs of letters, with ' and " allowed between two of them; each run costs what its best
-// reading costs.
+// reading costs. A mark at the end of a word is common, anywhere else it is not.
 template <typename Letter, typename Cost>
 double cost_of_runs(std::string_view text, Letter is_letter, Cost cost) {
     double total = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         if (!is_letter(static_cast<unsigned char>(text[i]))) {
+            const bool last = i + 1 == text.size() && i > 0;
+            total += last && std::string_view(",.;:!?'").find(text[i]) != std::string_view::npos ? trailing_mark_bits
+                                                                                           : stray_mark_bits;
             ++i;
             continue;
         }
@@ -143,7 +150,7 @@ void jumble_decoder::weigh(std::string_view line, word& w) {
         if (is_iso_letter(reading_.as_hebrew(c)) && c != ',' && c != '.' && c != ';') has_letter = true;
         if (c != ',' && c != '.' && c != ';') only_punctuation = false;
     }
-    if (only_punctuation) {
+    if (only_punctuation && text.size() == 1) {
         w.kind = word::punctuation;
         return;
     }
@@ -165,6 +172,8 @@ void jumble_decoder::weigh(std::string_view line, word& w) {
     const double english = english_cost(scratch_);
     w.hebrew_gain = english - hebrew;
     w.listed = listed;
+    if (text.size() == 1 && w.end < line.size() && line[w.end] == '-' && joins_front(reading_.as_hebrew(text[0])))
+        w.hebrew_gain += hyphen_prefix_bits;
 }
 
 // The likeliest languages for the chain of words, a change of language costing its bits.
@@ -214,13 +223,13 @@ void jumble_decoder::recover_line(std::string_view line, std::string& out) {
     split_words(line);
     for (word& w : words_) weigh(line, w);
     decide();
-    std::size_t at = 0;
+    std::size_t at = 0, words = 0, hebrew = 0, listed = 0;
     for (std::size_t n = 0; n < words_.size(); ++n) {
         const word& w = words_[n];
         if (w.kind == word::either || w.kind == word::not_hebrew) {
-            ++counts_.words;
-            counts_.hebrew += hebrew_[n];
-            counts_.listed += hebrew_[n] && w.listed;
+            ++words;
+            hebrew += hebrew_[n];
+            listed += hebrew_[n] && w.listed;
         }
         out.append(line.substr(at, w.begin - at));
         for (std::size_t i = w.begin; i < w.end; ++i)
@@ -228,6 +237,11 @@ void jumble_decoder::recover_line(std::string_view line, std::string& out) {
         at = w.end;
     }
     out.append(line.substr(at));
+    counts_.words += words;
+    counts_.hebrew += hebrew;
+    counts_.listed += listed;
+    counts_.lines += words > 0;
+    counts_.hebrew_lines += listed >= 2 && 2 * hebrew >= words;
 }
 
 }  // namespace zefta

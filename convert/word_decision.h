@@ -13,7 +13,9 @@ namespace zefta {
 struct word_counts {
     std::size_t words = 0;   // words that could be read either way
     std::size_t hebrew = 0;  // of them, read as Hebrew
-    std::size_t listed = 0;  // of those, in the Hebrew word list: what detection trusts
+    std::size_t listed = 0;  // of those, in the Hebrew word list
+    std::size_t lines = 0;
+    std::size_t hebrew_lines = 0;  // mostly Hebrew, with two listed words: what detection trusts
 };
 
 class jumble_decoder {

@@ -30,13 +30,6 @@ constexpr unsigned char iso_named(std::string_view name) {
     return 0;
 }
 
-// The letters that stand for "and", "the", "in", "as", "to", "from" and "that" before a word.
-constexpr bool joins_front(unsigned char c) {
-    for (std::string_view name : {"vav", "he", "bet", "kaf", "lamed", "mem", "shin"})
-        if (c == iso_named(name)) return true;
-    return false;
-}
-
 template <typename Symbol>
 double letter_bits(const std::uint8_t* costs, std::string_view word, Symbol symbol) {
     std::size_t context = (word_boundary * symbols + word_boundary) * symbols + word_boundary;
@@ -52,6 +45,12 @@ double letter_bits(const std::uint8_t* costs, std::string_view word, Symbol symb
 }
 
 }  // namespace
+
+bool joins_front(unsigned char iso) {
+    for (std::string_view name : {"vav", "he", "bet", "kaf", "lamed", "mem", "shin"})
+        if (iso == iso_named(name)) return true;
+    return false;
+}
 
 listed hebrew_listed(std::string_view iso) {
     if (listed_in(hebrew_words, hebrew_word_buckets, iso)) return listed::yes;
