@@ -46,6 +46,33 @@ ZEFTA_AVX2 inline unsigned char* pack16(__m128i v, unsigned keep, unsigned char*
     return out + pack_tables.counts[high];
 }
 
+struct spreading {
+    alignas(16) std::array<std::array<unsigned char, 16>, 256> indexes;  // into 8 first bytes and then 8 second bytes
+    std::array<unsigned char, 256> counts;
+};
+
+// Index: a mask of the bytes of 8 that take a second byte; each other byte is one byte alone.
+constexpr spreading spread_tables = [] {
+    spreading s{};
+    for (unsigned mask = 0; mask < 256; ++mask) {
+        unsigned char at = 0;
+        for (unsigned char b = 0; b < 8; ++b) {
+            s.indexes[mask][at++] = b;
+            if (mask >> b & 1) s.indexes[mask][at++] = static_cast<unsigned char>(8 + b);
+        }
+        s.counts[mask] = at;
+    }
+    return s;
+}();
+
+// Stores the first byte of each of 8 and after it, where its bit in twos is set, its second
+// byte, and returns the end. Writes 16 bytes whatever it keeps.
+ZEFTA_AVX2 inline unsigned char* spread8(__m128i firsts_then_seconds, unsigned twos, unsigned char* out) {
+    const __m128i indexes = _mm_load_si128(reinterpret_cast<const __m128i*>(spread_tables.indexes[twos].data()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(firsts_then_seconds, indexes));
+    return out + spread_tables.counts[twos];
+}
+
 constexpr unsigned char hebrew_lead = 0xD7;     // first byte of every letter, U+05D0-U+05EA
 constexpr unsigned char aleph_trail = 0x90;     // second byte of aleph; the letters' follow it
 constexpr char last_letter_biased = -128 + 26;  // a run of 27 moved to start at -128 ends here
@@ -68,10 +95,9 @@ ZEFTA_AVX2 std::size_t to_utf8_avx2(const utf8_kernel& kernel, const unsigned ch
                                     unsigned char* dst, conversion_faults& faults, std::uint64_t offset) {
     const __m128i lead = _mm_set1_epi8(static_cast<char>(hebrew_lead));
     const __m128i trail_shift = _mm_set1_epi8(static_cast<char>(aleph_trail - kernel.first_letter));
-    const __m128i all = _mm_set1_epi8(-1);
     unsigned char* out = dst;
     // 16 bytes of ASCII and letters: each letter becomes its lead and trail byte, each ASCII byte
-    // itself, interleaved two by two and packed.
+    // itself.
     auto half = [&](__m128i b, std::size_t at) ZEFTA_AVX2 {
         const __m128i letters = in_letter_run(b, kernel.first_letter);
         if (_mm_movemask_epi8(letters) != _mm_movemask_epi8(b)) {
@@ -80,10 +106,9 @@ ZEFTA_AVX2 std::size_t to_utf8_avx2(const utf8_kernel& kernel, const unsigned ch
         }
         const __m128i firsts = _mm_blendv_epi8(b, lead, letters);
         const __m128i seconds = _mm_add_epi8(b, trail_shift);
-        const auto keep_low = static_cast<unsigned>(_mm_movemask_epi8(_mm_unpacklo_epi8(all, letters)));
-        const auto keep_high = static_cast<unsigned>(_mm_movemask_epi8(_mm_unpackhi_epi8(all, letters)));
-        out = pack16(_mm_unpacklo_epi8(firsts, seconds), keep_low, out);
-        out = pack16(_mm_unpackhi_epi8(firsts, seconds), keep_high, out);
+        const auto twos = static_cast<unsigned>(_mm_movemask_epi8(letters));
+        out = spread8(_mm_unpacklo_epi64(firsts, seconds), twos & 0xFF, out);
+        out = spread8(_mm_unpackhi_epi64(firsts, seconds), twos >> 8, out);
     };
     std::size_t i = 0;
     for (; i + 32 <= n; i += 32) {
@@ -106,7 +131,9 @@ ZEFTA_AVX2 utf8_decoded from_utf8_avx2(const utf8_kernel& kernel, const unsigned
     const __m256i letter_shift = _mm256_set1_epi8(static_cast<char>(kernel.first_letter - aleph_trail));
     unsigned char* out = dst;
     std::size_t i = 0;
-    // Each step starts on a character; it reads one byte past its 32, the trail of a last lead.
+    // A step of letters is 32 bytes whatever it ends with, so that no load waits for the step
+    // before: a last lead takes its letter from the byte after the step, which the next passes over.
+    std::uint32_t carried = 0;  // 1: the step starts with the trail of a letter already written
     while (i + 33 <= n) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
         const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
@@ -115,23 +142,27 @@ ZEFTA_AVX2 utf8_decoded from_utf8_avx2(const utf8_kernel& kernel, const unsigned
             out += 32, i += 32;
             continue;
         }
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 1));
         const __m256i is_lead = _mm256_cmpeq_epi8(v, lead);
         const auto leads = static_cast<std::uint32_t>(_mm256_movemask_epi8(is_lead));
         const auto trails = static_cast<std::uint32_t>(_mm256_movemask_epi8(in_letter_run(v, aleph_trail)));
-        // Only letters: every byte past ASCII a lead or a letter's trail, and each trail right after a lead.
-        if (high != (leads | trails) || trails != leads << 1) {
-            const utf8_decoded d = from_utf8_scalar(*kernel.page, src + i, 32, false, out, faults, offset + i);
-            out += d.written, i += d.read;
+        const auto trail_next = static_cast<std::uint32_t>(_mm256_movemask_epi8(in_letter_run(next, aleph_trail)));
+        // Only letters: every byte past ASCII a lead or a letter's trail, each lead followed by a
+        // trail and each trail right after a lead.
+        if (high != (leads | trails) || (leads & ~trail_next) != 0 || trails != (leads << 1 | carried)) {
+            const utf8_decoded d = from_utf8_scalar(*kernel.page, src + i + carried, 32 - carried, false, out,
+                                                    faults, offset + i + carried);
+            out += d.written, i += carried + d.read;
+            carried = 0;
             continue;
         }
-        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 1));
         const __m256i bytes = _mm256_blendv_epi8(v, _mm256_add_epi8(next, letter_shift), is_lead);
-        const std::uint32_t last_lead = leads >> 31;  // its letter is the next step's
-        const std::uint32_t keep = ~trails & ~(last_lead << 31);
-        out = pack16(_mm256_castsi256_si128(bytes), keep & 0xFFFF, out);
-        out = pack16(_mm256_extracti128_si256(bytes, 1), keep >> 16, out);
-        i += 32 - last_lead;
+        out = pack16(_mm256_castsi256_si128(bytes), ~trails & 0xFFFF, out);
+        out = pack16(_mm256_extracti128_si256(bytes, 1), ~trails >> 16, out);
+        carried = leads >> 31;
+        i += 32;
     }
+    i += carried;
     const utf8_decoded tail = from_utf8_scalar(*kernel.page, src + i, n - i, at_end, out, faults, offset + i);
     return {i + tail.read, static_cast<std::size_t>(out - dst) + tail.written};
 }

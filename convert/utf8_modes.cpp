@@ -1,5 +1,6 @@
 #include "utf8_modes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
