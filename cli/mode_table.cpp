@@ -5,6 +5,7 @@
 #include "../convert/byte_map.h"
 #include "../convert/convert_bytes.h"
 #include "../convert/guess_text.h"
+#include "../convert/logical_lines.h"
 #include "../convert/reverse_lines.h"
 #include "../convert/utf8_modes.h"
 #include "screens.h"
@@ -29,7 +30,7 @@ void run_from_utf8(const input_file& in) {
 
 // One row a letter; the order is the usage screen's, then the letters it does not show, and no
 // look-up depends on it.
-constexpr std::array<mode, 22> mode_table{{
+constexpr std::array<mode, 23> mode_table{{
     {'?', show_expanded_help, nullptr},
     {'h', show_hebrew_types, nullptr},
     {'t', nullptr, run_map<toggle_dos_iso>},
@@ -46,6 +47,7 @@ constexpr std::array<mode, 22> mode_table{{
     {'x', nullptr, run_map<iso_to_expanded>},
     {'X', nullptr, run_map<pc_to_expanded>},
     {'r', nullptr, reverse_lines},
+    {'l', nullptr, logical_lines},
     {'u', nullptr, run_to_utf8<iso_8859_8>},
     {'U', nullptr, run_to_utf8<code_page_862>},
     {'w', nullptr, run_from_utf8<iso_8859_8>},

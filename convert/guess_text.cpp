@@ -9,7 +9,7 @@
 #include "text_kind.h"
 #include "utf8_kernel.h"
 #include "utf8_repair.h"
-#include "visual_line.h"
+#include "logical_lines.h"
 #include "word_decision.h"
 
 namespace zefta {
@@ -114,6 +114,12 @@ void eight_bit_stream(line_source& src, const code_page& page, output_buffer& ou
     }
 }
 
+void put_logical(const std::string& visual_line, output_buffer& out) {
+    static reorder_scratch scratch;
+    unsigned char* at = out.room(visual_line.size());
+    logical_line(bytes(visual_line), visual_line.size(), at, scratch);
+}
+
 // Lines in visual order: each is made UTF-8, then put in logical order.
 void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) {
     const utf8_kernel kernel = prepare_utf8_kernel(page_of(kind.coding));
@@ -132,7 +138,7 @@ void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) 
             line.resize(3 * in.size() + utf8_slack);
             line.resize(to_utf8(kernel, bytes(in), in.size(), reinterpret_cast<unsigned char*>(line.data()), ignored, 0));
         }
-        out.append(logical_from_visual(line));
+        put_logical(line, out);
         out.flush_if_full();
     }
 }
@@ -151,7 +157,7 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
             conversion_faults ignored;
             utf8.resize(3 * iso.size() + utf8_slack);
             utf8.resize(to_utf8(kernel, bytes(iso), iso.size(), reinterpret_cast<unsigned char*>(utf8.data()), ignored, 0));
-            out.append(logical_from_visual(utf8));
+            put_logical(utf8, out);
         } else {
             to_utf8_text(kernel, iso, out);
         }

@@ -1,0 +1,22 @@
+#include "logical_lines.h"
+
+namespace zefta {
+
+void logical_line(const unsigned char* in, std::size_t n, unsigned char* out, reorder_scratch& scratch) {
+    std::size_t body = n;
+    if (body > 0 && in[body - 1] == '\n') --body;
+    if (body > 0 && in[body - 1] == '\r') --body;
+    visual_to_logical(in, body, coding_of(in, body), out, scratch);
+    std::memcpy(out + body, in + body, n - body);
+}
+
+void logical_lines(const input_file& in) {
+    alignas(4096) static unsigned char in_buf[block_size];
+    alignas(4096) static unsigned char out_buf[block_size];
+    logical_stream(
+        in_buf, out_buf, block_size,
+        [&in](unsigned char* buf, std::size_t room) { return read_block(in, buf, room); },
+        [](const unsigned char* data, std::size_t n) { write_output(data, n); });
+}
+
+}  // namespace zefta
