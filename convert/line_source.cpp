@@ -44,6 +44,14 @@ std::string_view line_source::next_line() {
         const void* feed = std::memchr(start + searched, '\n', have - searched);
         std::size_t length = have;
         if (feed) length = static_cast<std::size_t>(static_cast<const unsigned char*>(feed) - start) + 1;
+        if (!feed && have == longest_line) {
+            if (end_ - begin_ == longest_line && !at_end_) {  // the byte after the piece is needed
+                fill(longest_line + 1);
+                continue;
+            }
+            // A piece of a long line never starts with a UTF-8 continuation byte.
+            while (length > longest_line - 3 && length < end_ - begin_ && (start[length] & 0xC0) == 0x80) --length;
+        }
         if (feed || have == longest_line || at_end_) {
             begin_ += length;
             return {reinterpret_cast<const char*>(start), length};

@@ -30,7 +30,11 @@ struct run_votes {
     std::size_t runs = 0;                   // runs of two letters or more
     std::size_t listed = 0;                 // in the word list one way or the other
     std::size_t forward = 0, reversed = 0;  // runs that read better this way
+    double reversed_gain = 0;               // bits by which all runs read better reversed
 };
+
+// No one word, a name or a jumble, outweighs many.
+constexpr double order_clamp_bits = 12;
 
 double run_cost(std::string_view run) {
     const double letters = hebrew_letter_bits(run);
@@ -58,6 +62,7 @@ run_votes weigh_runs(std::string_view iso) {
         const double ahead = run_cost(run), back = run_cost(backwards);
         v.forward += ahead < back;
         v.reversed += back < ahead;
+        v.reversed_gain += std::clamp(ahead - back, -order_clamp_bits, order_clamp_bits);
     }
     return v;
 }
@@ -117,7 +122,7 @@ bool valid_utf8(std::string_view text) {
 }
 
 text_kind in_order(hebrew_coding coding, const run_votes& v) {
-    const bool visual = v.reversed > v.forward;
+    const bool visual = v.reversed_gain > 0;
     return {coding, visual ? text_order::visual : text_order::logical, v.runs, visual ? v.reversed : v.forward};
 }
 
@@ -170,12 +175,13 @@ text_kind find_text_kind(std::string_view text) {
     const run_votes pc = weigh_runs(letters_only(text, pc_letter_of));
     if (iso.runs == 0 && pc.runs == 0) return jumble_kind(text);
     // Bytes 128-154 are punctuation in windows-1255 and letters in PC Hebrew: only words tell.
-    const bool both = iso.listed >= 2 && pc.listed >= 2;
+    const bool both = iso.listed >= 1 && pc.listed >= 1 && (iso.listed + pc.listed >= 3);
     if (both) {
         run_votes sum = iso;
         sum.runs += pc.runs;
         sum.forward += pc.forward;
         sum.reversed += pc.reversed;
+        sum.reversed_gain += pc.reversed_gain;
         return in_order(hebrew_coding::pc_and_iso, sum);
     }
     const bool is_pc = pc.listed > iso.listed || (pc.listed == iso.listed && pc.runs > iso.runs);

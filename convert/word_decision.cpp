@@ -13,6 +13,8 @@ constexpr double hebrew_listed_bits = 20;
 constexpr double hebrew_prefixed_bits = 23;
 constexpr double english_listed_bits = 18;
 constexpr double language_switch_bits = 7;
+// Names, acronyms and options stand in Hebrew sentences as often as in English ones.
+constexpr double switch_at_fixed_word_bits = 2;
 constexpr double file_prior_limit_bits = 6;
 constexpr double trailing_mark_bits = 1;
 constexpr double stray_mark_bits = 8;
@@ -198,8 +200,10 @@ void jumble_decoder::decide() {
             continue;
         }
         double next[2];
+        const bool fixed = w.kind == word::not_hebrew || words_[chain[k - 1]].kind == word::not_hebrew;
+        const double switch_bits = fixed ? switch_at_fixed_word_bits : language_switch_bits;
         for (int s = 0; s < 2; ++s) {
-            const double stay = score[s], change = score[1 - s] - language_switch_bits;
+            const double stay = score[s], change = score[1 - s] - switch_bits;
             came_from[k][s] = static_cast<unsigned char>(stay >= change ? s : 1 - s);
             next[s] = std::max(stay, change) + gain[s];
         }
