@@ -12,9 +12,12 @@ namespace {
 constexpr double hebrew_listed_bits = 20;
 constexpr double hebrew_prefixed_bits = 23;
 constexpr double english_listed_bits = 18;
+// Most words of running text are in the lists: a word that is not is that much less likely.
+constexpr double hebrew_unlisted_bits = 2;
+constexpr double english_unlisted_bits = 6;
 constexpr double language_switch_bits = 7;
-// Names, acronyms and options stand in Hebrew sentences as often as in English ones.
-constexpr double switch_at_fixed_word_bits = 2;
+// Names and acronyms stand in Hebrew sentences as often as in English ones.
+constexpr double switch_at_name_bits = 2;
 constexpr double file_prior_limit_bits = 6;
 constexpr double trailing_mark_bits = 1;
 constexpr double stray_mark_bits = 8;
@@ -67,20 +70,20 @@ double hebrew_cost(std::string_view iso, bool& any_listed) {
             case listed::no:
                 break;
         }
-        return letters;
+        return letters + hebrew_unlisted_bits;
     });
 }
 
 double english_cost(std::string_view lower) {
     return cost_of_runs(lower, is_lower, [](std::string_view run) {
         const double letters = english_letter_bits(run);
-        return english_listed(run) ? std::min(letters, english_listed_bits) : letters;
+        return english_listed(run) ? std::min(letters, english_listed_bits) : letters + english_unlisted_bits;
     });
 }
 
 // printf flags, width and precision between % and its conversion letter.
 bool after_percent(std::string_view line, std::size_t at) {
-    while (at > 0 && (is_digit(line[at - 1]) || std::string_view(".$+#- '").find(line[at - 1]) != std::string_view::npos))
+    while (at > 0 && (is_digit(line[at - 1]) || std::string_view(".$+#-'").find(line[at - 1]) != std::string_view::npos))
         --at;
     return at > 0 && line[at - 1] == '%';
 }
@@ -131,12 +134,21 @@ void jumble_decoder::split_words(std::string_view line) {
         if (after_percent(line, i)) {
             const std::size_t n = conversion_length(line.substr(i, j - i));
             if (n > 0) {
-                words_.push_back({i, i + n, word::not_hebrew, 0, false});
+                words_.push_back({i, i + n, word::not_hebrew, 0, false, false});
                 i += n;
                 continue;
             }
         }
-        words_.push_back({i, j, word::either, 0, false});
+        // Visual order puts the conversion before its %.
+        if (visual_ && j < line.size() && line[j] == '%') {
+            const std::string conversion(line.rend() - static_cast<std::ptrdiff_t>(j), line.rend() - static_cast<std::ptrdiff_t>(i));
+            if (conversion_length(conversion) == conversion.size()) {
+                words_.push_back({i, j, word::not_hebrew, 0, false, false});
+                i = j;
+                continue;
+            }
+        }
+        words_.push_back({i, j, word::either, 0, false, false});
         i = j;
     }
 }
@@ -147,6 +159,7 @@ void jumble_decoder::weigh(std::string_view line, word& w) {
     for (unsigned char c : text) {
         if (reading_.never_hebrew[c]) {
             w.kind = word::not_hebrew;
+            w.capitals = true;
             return;
         }
         if (is_iso_letter(reading_.as_hebrew(c)) && c != ',' && c != '.' && c != ';') has_letter = true;
@@ -200,8 +213,8 @@ void jumble_decoder::decide() {
             continue;
         }
         double next[2];
-        const bool fixed = w.kind == word::not_hebrew || words_[chain[k - 1]].kind == word::not_hebrew;
-        const double switch_bits = fixed ? switch_at_fixed_word_bits : language_switch_bits;
+        const bool name = w.capitals || words_[chain[k - 1]].capitals;
+        const double switch_bits = name ? switch_at_name_bits : language_switch_bits;
         for (int s = 0; s < 2; ++s) {
             const double stay = score[s], change = score[1 - s] - switch_bits;
             came_from[k][s] = static_cast<unsigned char>(stay >= change ? s : 1 - s);

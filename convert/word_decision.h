@@ -33,6 +33,7 @@ public:
         enum { either, not_hebrew, neutral, punctuation } kind;
         double hebrew_gain;  // bits by which the Hebrew reading is the likelier
         bool listed;
+        bool capitals;  // not Hebrew for its capital letters: a name or an acronym
     };
 
 private:
