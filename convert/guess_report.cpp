@@ -26,14 +26,14 @@ std::string_view coding_name(hebrew_coding coding) {
 // The plain modes that give the same output, one after the other; empty where none do.
 std::string_view plain_modes(const text_kind& kind) {
     const bool every_word = kind.hebrew == kind.words;
-    if (kind.order == text_order::visual) return {};
+    const bool visual = kind.order == text_order::visual;
     switch (kind.coding) {
         case hebrew_coding::none: return "v";
-        case hebrew_coding::utf8: return "v";
-        case hebrew_coding::iso: return "u";
-        case hebrew_coding::pc: return "U";
-        case hebrew_coding::pc_and_iso: return "d then u";
-        case hebrew_coding::seven_bit: return every_word ? "p then u" : "";
+        case hebrew_coding::utf8: return visual ? "l" : "v";
+        case hebrew_coding::iso: return visual ? "l then u" : "u";
+        case hebrew_coding::pc: return visual ? "l then U" : "U";
+        case hebrew_coding::pc_and_iso: return visual ? "l then d then u" : "d then u";
+        case hebrew_coding::seven_bit: return every_word && !visual ? "p then u" : "";
         case hebrew_coding::keyboard: return every_word ? "k then u" : "";
         case hebrew_coding::windows: return {};
     }

@@ -57,6 +57,15 @@ double cost_of_runs(std::string_view text, Letter is_letter, Cost cost) {
     return total;
 }
 
+// A geresh inside a word follows the few letters that take one for a foreign sound.
+double unlisted_geresh_bits(std::string_view run) {
+    double bits = 0;
+    for (std::size_t i = 1; i < run.size(); ++i)
+        if (run[i] == '\'' && std::string_view("\xE2\xE6\xF5\xF6\xFA").find(run[i - 1]) == std::string_view::npos)
+            bits += stray_mark_bits;
+    return bits;
+}
+
 double hebrew_cost(std::string_view iso, bool& any_listed) {
     return cost_of_runs(iso, is_iso_letter, [&](std::string_view run) {
         const double letters = hebrew_letter_bits(run);
@@ -70,7 +79,7 @@ double hebrew_cost(std::string_view iso, bool& any_listed) {
             case listed::no:
                 break;
         }
-        return letters + hebrew_unlisted_bits;
+        return letters + hebrew_unlisted_bits + unlisted_geresh_bits(run);
     });
 }
 
@@ -134,7 +143,7 @@ void jumble_decoder::split_words(std::string_view line) {
         if (after_percent(line, i)) {
             const std::size_t n = conversion_length(line.substr(i, j - i));
             if (n > 0) {
-                words_.push_back({i, i + n, word::not_hebrew, 0, false, false});
+                words_.push_back({i, i + n, word::kept, 0, false, false});
                 i += n;
                 continue;
             }
@@ -143,7 +152,7 @@ void jumble_decoder::split_words(std::string_view line) {
         if (visual_ && j < line.size() && line[j] == '%') {
             const std::string conversion(line.rend() - static_cast<std::ptrdiff_t>(j), line.rend() - static_cast<std::ptrdiff_t>(i));
             if (conversion_length(conversion) == conversion.size()) {
-                words_.push_back({i, j, word::not_hebrew, 0, false, false});
+                words_.push_back({i, j, word::kept, 0, false, false});
                 i = j;
                 continue;
             }
@@ -166,7 +175,7 @@ void jumble_decoder::weigh(std::string_view line, word& w) {
         if (c != ',' && c != '.' && c != ';') only_punctuation = false;
     }
     if (only_punctuation && text.size() == 1) {
-        w.kind = word::punctuation;
+        w.kind = word::kept;
         return;
     }
     if (!has_letter) {
@@ -238,7 +247,8 @@ void jumble_decoder::decide() {
 
 void jumble_decoder::recover_line(std::string_view line, std::string& out) {
     split_words(line);
-    for (word& w : words_) weigh(line, w);
+    for (word& w : words_)
+        if (w.kind == word::either) weigh(line, w);
     decide();
     std::size_t at = 0, words = 0, hebrew = 0, listed = 0;
     for (std::size_t n = 0; n < words_.size(); ++n) {

@@ -30,7 +30,7 @@ public:
 
     struct word {
         std::size_t begin, end;
-        enum { either, not_hebrew, neutral, punctuation } kind;
+        enum { either, not_hebrew, neutral, kept } kind;  // kept: never converted, no say in the language
         double hebrew_gain;  // bits by which the Hebrew reading is the likelier
         bool listed;
         bool capitals;  // not Hebrew for its capital letters: a name or an acronym
