@@ -49,8 +49,12 @@ std::string_view line_source::next_line() {
                 fill(longest_line + 1);
                 continue;
             }
-            // A piece of a long line never starts with a UTF-8 continuation byte.
-            while (length > longest_line - 3 && length < end_ - begin_ && (start[length] & 0xC0) == 0x80) --length;
+            // A long line is cut after a blank, so that no word is split, or else never before a
+            // UTF-8 continuation byte.
+            const void* blank = memrchr(start + longest_line / 2, ' ', longest_line / 2);
+            if (blank) length = static_cast<std::size_t>(static_cast<const unsigned char*>(blank) - start) + 1;
+            else
+                while (length > longest_line - 3 && (start[length] & 0xC0) == 0x80) --length;
         }
         if (feed || have == longest_line || at_end_) {
             begin_ += length;

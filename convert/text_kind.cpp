@@ -110,15 +110,19 @@ std::string utf8_letters(std::string_view text) {
     return iso;
 }
 
-bool valid_utf8(std::string_view text) {
+// UTF-8 with a few broken bytes is still UTF-8; in 8-bit Hebrew a well-formed sequence of two
+// bytes or more is rare, and in ISO Hebrew none follows a letter.
+bool mostly_utf8(std::string_view text) {
+    std::size_t well_formed = 0, ill_formed_count = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         const utf8_char c = decode_utf8(reinterpret_cast<const unsigned char*>(text.data()) + i, text.size() - i);
-        if (c.code_point == ill_formed) return false;
-        if (c.code_point == cut_short) return true;  // the look-ahead ended inside it
+        if (c.code_point == cut_short) break;  // the look-ahead ended inside it
+        if (c.code_point == ill_formed) ++ill_formed_count;
+        else if (c.length > 1) ++well_formed;
         i += c.length;
     }
-    return true;
+    return well_formed > 0 && ill_formed_count * 8 <= well_formed;
 }
 
 text_kind in_order(hebrew_coding coding, const run_votes& v) {
@@ -166,7 +170,7 @@ text_kind jumble_kind(std::string_view text) {
 text_kind find_text_kind(std::string_view text) {
     const bool eight_bit = std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (!eight_bit) return jumble_kind(text);
-    if (valid_utf8(text)) {
+    if (mostly_utf8(text)) {
         const run_votes v = weigh_runs(utf8_letters(text));
         if (v.runs > 0) return in_order(hebrew_coding::utf8, v);
         return jumble_kind(text);

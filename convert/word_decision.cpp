@@ -16,8 +16,6 @@ constexpr double english_listed_bits = 18;
 constexpr double hebrew_unlisted_bits = 2;
 constexpr double english_unlisted_bits = 6;
 constexpr double language_switch_bits = 7;
-// Names and acronyms stand in Hebrew sentences as often as in English ones.
-constexpr double switch_at_name_bits = 2;
 constexpr double file_prior_limit_bits = 6;
 constexpr double trailing_mark_bits = 1;
 constexpr double stray_mark_bits = 8;
@@ -143,7 +141,7 @@ void jumble_decoder::split_words(std::string_view line) {
         if (after_percent(line, i)) {
             const std::size_t n = conversion_length(line.substr(i, j - i));
             if (n > 0) {
-                words_.push_back({i, i + n, word::kept, 0, false, false});
+                words_.push_back({i, i + n, word::kept, 0, false});
                 i += n;
                 continue;
             }
@@ -152,12 +150,12 @@ void jumble_decoder::split_words(std::string_view line) {
         if (visual_ && j < line.size() && line[j] == '%') {
             const std::string conversion(line.rend() - static_cast<std::ptrdiff_t>(j), line.rend() - static_cast<std::ptrdiff_t>(i));
             if (conversion_length(conversion) == conversion.size()) {
-                words_.push_back({i, j, word::kept, 0, false, false});
+                words_.push_back({i, j, word::kept, 0, false});
                 i = j;
                 continue;
             }
         }
-        words_.push_back({i, j, word::either, 0, false, false});
+        words_.push_back({i, j, word::either, 0, false});
         i = j;
     }
 }
@@ -167,8 +165,7 @@ void jumble_decoder::weigh(std::string_view line, word& w) {
     bool has_letter = false, only_punctuation = true;
     for (unsigned char c : text) {
         if (reading_.never_hebrew[c]) {
-            w.kind = word::not_hebrew;
-            w.capitals = true;
+            w.kind = word::kept;
             return;
         }
         if (is_iso_letter(reading_.as_hebrew(c)) && c != ',' && c != '.' && c != ';') has_letter = true;
@@ -183,7 +180,7 @@ void jumble_decoder::weigh(std::string_view line, word& w) {
         return;
     }
     if (looks_technical(line, w.begin, w.end)) {
-        w.kind = word::not_hebrew;
+        w.kind = word::kept;
         return;
     }
     scratch_.clear();
@@ -205,27 +202,25 @@ void jumble_decoder::decide() {
     hebrew_.assign(words_.size(), 0);
     const double share = (counts_.hebrew + 1.0) / (counts_.words + 2.0);
     const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
-    constexpr double impossible = -1e18;
-    std::vector<std::size_t> chain;
+    std::vector<std::size_t>& chain = chain_;
+    chain.clear();
     for (std::size_t n = 0; n < words_.size(); ++n)
-        if (words_[n].kind == word::either || words_[n].kind == word::not_hebrew) chain.push_back(n);
+        if (words_[n].kind == word::either) chain.push_back(n);
     if (chain.empty()) return;
-    // came_from[k][s]: the language of word k-1 on the best path that gives word k language s.
-    std::vector<std::array<unsigned char, 2>> came_from(chain.size());
+    auto& came_from = came_from_;
+    came_from.resize(chain.size());
     double score[2];  // 0 English, 1 Hebrew
     for (std::size_t k = 0; k < chain.size(); ++k) {
         const word& w = words_[chain[k]];
-        const double gain[2] = {0, w.kind == word::either ? w.hebrew_gain : impossible};
+        const double gain[2] = {0, w.hebrew_gain};
         if (k == 0) {
             score[0] = gain[0];
             score[1] = gain[1] + prior;
             continue;
         }
         double next[2];
-        const bool name = w.capitals || words_[chain[k - 1]].capitals;
-        const double switch_bits = name ? switch_at_name_bits : language_switch_bits;
         for (int s = 0; s < 2; ++s) {
-            const double stay = score[s], change = score[1 - s] - switch_bits;
+            const double stay = score[s], change = score[1 - s] - language_switch_bits;
             came_from[k][s] = static_cast<unsigned char>(stay >= change ? s : 1 - s);
             next[s] = std::max(stay, change) + gain[s];
         }
@@ -240,7 +235,7 @@ void jumble_decoder::decide() {
     // A word between others takes the language of the one before it, or else of the one after.
     int last = -1;
     for (std::size_t n = 0; n < words_.size(); ++n) {
-        if (words_[n].kind == word::either || words_[n].kind == word::not_hebrew) last = hebrew_[n];
+        if (words_[n].kind == word::either) last = hebrew_[n];
         else if (words_[n].kind == word::neutral) hebrew_[n] = static_cast<unsigned char>(last == -1 ? hebrew_[chain[0]] : last);
     }
 }
@@ -253,7 +248,9 @@ void jumble_decoder::recover_line(std::string_view line, std::string& out) {
     std::size_t at = 0, words = 0, hebrew = 0, listed = 0;
     for (std::size_t n = 0; n < words_.size(); ++n) {
         const word& w = words_[n];
-        if (w.kind == word::either || w.kind == word::not_hebrew) {
+        // A name or a placeholder is a word that stays as it is: it counts against "every word".
+        const bool placeholder = w.kind == word::kept && is_alnum(static_cast<unsigned char>(line[w.begin]));
+        if (w.kind == word::either || placeholder) {
             ++words;
             hebrew += hebrew_[n];
             listed += hebrew_[n] && w.listed;

@@ -1,6 +1,7 @@
 // Word by word, which words of a 7-bit or keyboard jumble are Hebrew, and the line recovered.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -30,10 +31,10 @@ public:
 
     struct word {
         std::size_t begin, end;
-        enum { either, not_hebrew, neutral, kept } kind;  // kept: never converted, no say in the language
+        // neutral: takes the language of its neighbours; kept: never converted, no say in the language
+        enum { either, neutral, kept } kind;
         double hebrew_gain;  // bits by which the Hebrew reading is the likelier
         bool listed;
-        bool capitals;  // not Hebrew for its capital letters: a name or an acronym
     };
 
 private:
@@ -46,6 +47,9 @@ private:
     word_counts counts_;
     std::vector<word> words_;
     std::vector<unsigned char> hebrew_;  // per word: read as Hebrew
+    std::vector<std::size_t> chain_;     // the words whose language is decided
+    // Per word of the chain: the language of the word before it on the best path to each language.
+    std::vector<std::array<unsigned char, 2>> came_from_;
     std::string scratch_;
 };
 
