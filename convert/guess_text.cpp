@@ -150,17 +150,24 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     std::string iso, utf8;
     while (true) {
         const std::string_view in = src.next_line();
+        if (!visual) {
+            // Lines in logical order are gathered and made UTF-8 a block at a time.
+            if (!in.empty()) decoder.recover_line(in, iso);
+            if (iso.size() >= block_size || (in.empty() && !iso.empty())) {
+                to_utf8_text(kernel, iso, out);
+                iso.clear();
+                out.flush_if_full();
+            }
+            if (in.empty()) return;
+            continue;
+        }
         if (in.empty()) return;
         iso.clear();
         decoder.recover_line(in, iso);
-        if (visual) {
-            conversion_faults ignored;
-            utf8.resize(3 * iso.size() + utf8_slack);
-            utf8.resize(to_utf8(kernel, bytes(iso), iso.size(), reinterpret_cast<unsigned char*>(utf8.data()), ignored, 0));
-            put_logical(utf8, out);
-        } else {
-            to_utf8_text(kernel, iso, out);
-        }
+        conversion_faults ignored;
+        utf8.resize(3 * iso.size() + utf8_slack);
+        utf8.resize(to_utf8(kernel, bytes(iso), iso.size(), reinterpret_cast<unsigned char*>(utf8.data()), ignored, 0));
+        put_logical(utf8, out);
         out.flush_if_full();
     }
 }

@@ -138,7 +138,8 @@ void jumble_decoder::split_words(std::string_view line) {
                                    ((line[j] == '\'' || line[j] == '"') && j + 1 < line.size() &&
                                     in_word[static_cast<unsigned char>(line[j + 1])])))
             ++j;
-        if (after_percent(line, i)) {
+        if (i > 0 && (line[i - 1] == '%' || std::string_view(".$+#-'0123456789").find(line[i - 1]) != std::string_view::npos) &&
+            after_percent(line, i)) {
             const std::size_t n = conversion_length(line.substr(i, j - i));
             if (n > 0) {
                 words_.push_back({i, i + n, word::kept, 0, false});
@@ -183,18 +184,29 @@ void jumble_decoder::weigh(std::string_view line, word& w) {
         w.kind = word::kept;
         return;
     }
+    const known_word& k = weight_of(text);
+    w.hebrew_gain = k.hebrew_gain / 16.0;
+    w.listed = k.listed;
+    if (text.size() == 1 && w.end < line.size() && line[w.end] == '-' && joins_front(reading_.as_hebrew(text[0])))
+        w.hebrew_gain += hyphen_prefix_bits;
+}
+
+// Text repeats its words: each is weighed once, while it stays in the cache.
+const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view text) {
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    for (unsigned char c : text) h = (h ^ c) * 0x100000001B3ull;
+    const std::uint32_t fingerprint = static_cast<std::uint32_t>(h >> 32) | 1;
+    if (known_.empty()) known_.resize(known_words);
+    known_word& k = known_[h & (known_words - 1)];
+    if (k.fingerprint == fingerprint) return k;
     scratch_.clear();
     for (unsigned char c : text) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
     if (visual_) std::reverse(scratch_.begin(), scratch_.end());
     bool listed = false;
     const double hebrew = hebrew_cost(scratch_, listed);
-    scratch_.clear();
-    for (unsigned char c : text) scratch_.push_back(static_cast<char>(c));
-    const double english = english_cost(scratch_);
-    w.hebrew_gain = english - hebrew;
-    w.listed = listed;
-    if (text.size() == 1 && w.end < line.size() && line[w.end] == '-' && joins_front(reading_.as_hebrew(text[0])))
-        w.hebrew_gain += hyphen_prefix_bits;
+    const double gain = std::clamp(english_cost(text) - hebrew, -2000.0, 2000.0);
+    k = {fingerprint, static_cast<std::int16_t>(std::lround(gain * 16)), listed};
+    return k;
 }
 
 // The likeliest languages for the chain of words, a change of language costing its bits.
@@ -255,9 +267,10 @@ void jumble_decoder::recover_line(std::string_view line, std::string& out) {
             hebrew += hebrew_[n];
             listed += hebrew_[n] && w.listed;
         }
+        if (!hebrew_[n]) continue;
         out.append(line.substr(at, w.begin - at));
         for (std::size_t i = w.begin; i < w.end; ++i)
-            out.push_back(static_cast<char>(hebrew_[n] ? reading_.as_hebrew(static_cast<unsigned char>(line[i])) : line[i]));
+            out.push_back(static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i]))));
         at = w.end;
     }
     out.append(line.substr(at));

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,15 @@ public:
     };
 
 private:
+    // Small enough to stay in a core's cache: a miss there costs more than weighing some words.
+    struct known_word {
+        std::uint32_t fingerprint = 0;  // 0: an empty slot
+        std::int16_t hebrew_gain = 0;   // in sixteenths of a bit
+        bool listed = false;
+    };
+    static constexpr std::size_t known_words = 1 << 15;
+
+    const known_word& weight_of(std::string_view text);
     void split_words(std::string_view line);
     void weigh(std::string_view line, word& w);
     void decide();
@@ -51,6 +61,7 @@ private:
     // Per word of the chain: the language of the word before it on the best path to each language.
     std::vector<std::array<unsigned char, 2>> came_from_;
     std::string scratch_;
+    std::vector<known_word> known_;  // a cache of weighed words, made on first use
 };
 
 }  // namespace zefta

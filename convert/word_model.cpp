@@ -1,6 +1,7 @@
 #include "word_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "guess_model.h"
@@ -47,9 +48,12 @@ double letter_bits(const std::uint8_t* costs, std::string_view word, Symbol symb
 }  // namespace
 
 bool joins_front(unsigned char iso) {
-    for (std::string_view name : {"vav", "he", "bet", "kaf", "lamed", "mem", "shin"})
-        if (iso == iso_named(name)) return true;
-    return false;
+    static constexpr auto joining = [] {
+        std::array<bool, 256> is{};
+        for (std::string_view name : {"vav", "he", "bet", "kaf", "lamed", "mem", "shin"}) is[iso_named(name)] = true;
+        return is;
+    }();
+    return joining[iso];
 }
 
 listed hebrew_listed(std::string_view iso) {
