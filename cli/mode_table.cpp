@@ -28,8 +28,7 @@ void run_from_utf8(const input_file& in) {
     convert_from_utf8(in, page);
 }
 
-// One row a letter; the order is the usage screen's, then the letters it does not show, and no
-// look-up depends on it.
+// One row a letter, in no order that matters: a letter is found wherever its row stands.
 constexpr std::array<mode, 23> mode_table{{
     {'?', show_expanded_help, nullptr},
     {'h', show_hebrew_types, nullptr},
@@ -47,11 +46,11 @@ constexpr std::array<mode, 23> mode_table{{
     {'x', nullptr, run_map<iso_to_expanded>},
     {'X', nullptr, run_map<pc_to_expanded>},
     {'r', nullptr, reverse_lines},
-    {'l', nullptr, logical_lines},
     {'u', nullptr, run_to_utf8<iso_8859_8>},
     {'U', nullptr, run_to_utf8<code_page_862>},
     {'w', nullptr, run_from_utf8<iso_8859_8>},
     {'W', nullptr, run_from_utf8<code_page_862>},
+    {'l', nullptr, logical_lines},
     {'g', nullptr, recover_hebrew},
     {'G', nullptr, report_hebrew},
 }};

@@ -7,7 +7,7 @@ void logical_line(const unsigned char* in, std::size_t n, unsigned char* out, re
     if (body > 0 && in[body - 1] == '\n') --body;
     if (body > 0 && in[body - 1] == '\r') --body;
     visual_to_logical(in, body, coding_of(in, body), out, scratch);
-    std::memcpy(out + body, in + body, n - body);
+    for (std::size_t i = body; i < n; ++i) out[i] = in[i];  // at most CR LF
 }
 
 void logical_lines(const input_file& in) {

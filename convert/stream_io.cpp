@@ -1,6 +1,7 @@
 #include "stream_io.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -49,6 +50,11 @@ void write_output(const void* data, std::size_t size) {
     while (size > 0) {
         ssize_t put = write(STDOUT_FILENO, p, size);
         if (put < 0 && errno == EINTR) continue;
+        if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // a non-blocking output, made so by whoever shares it: wait until it takes more
+            pollfd out{STDOUT_FILENO, POLLOUT, 0};
+            if (poll(&out, 1, -1) >= 0 || errno == EINTR) continue;
+        }
         if (put <= 0) fail("Can't write standard output");
         p += put;
         size -= static_cast<std::size_t>(put);

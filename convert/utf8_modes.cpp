@@ -25,8 +25,8 @@ void report(const input_file& in, const conversion_faults& faults, std::string_v
     fail({message, static_cast<std::size_t>(at - message)}, in.name ? in.name : "(null)");
 }
 
-// A write no larger than a pipe's buffer lets the reader drain it while the next piece is
-// converted; anywhere else, fewer system calls win.
+// A write that fits a pipe's buffer (16 KiB of input give at most 48 KiB) lets the reader drain
+// it while the next piece is converted; anywhere else, fewer system calls win.
 std::size_t write_piece() { return output_is_pipe() ? 16 * 1024 : block_size; }
 
 auto reader(const input_file& in) {

@@ -4,61 +4,53 @@
 #include <cstring>
 
 #include "bidi_class.h"
+#include "code_pages.h"
+#include "reverse_lines.h"
+#include "utf8.h"
 
 namespace zefta {
 
 bool is_utf8(const unsigned char* p, std::size_t n) {
     std::size_t i = 0;
-    while (i < n) {
-        if (i + 8 <= n) {  // ASCII eight bytes at a time: most lines are mostly ASCII
+    for (;;) {
+        for (; i + 8 <= n; i += 8) {  // ASCII eight bytes at a time: most lines are mostly ASCII
             std::uint64_t word;
             std::memcpy(&word, p + i, 8);
-            if ((word & 0x8080808080808080u) == 0) {
-                i += 8;
-                continue;
-            }
+            if (word & 0x8080808080808080u) break;
         }
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len;
-        unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
-        if (b >= 0xC2 && b <= 0xDF) len = 2;
-        else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3;
-            if (b == 0xE0) low = 0xA0;        // overlong
-            else if (b == 0xED) high = 0x9F;  // surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4;
-            if (b == 0xF0) low = 0x90;
-            else if (b == 0xF4) high = 0x8F;  // past U+10FFFF
-        } else return false;
-        if (n - i < len || p[i + 1] < low || p[i + 1] > high) return false;
-        for (std::size_t k = 2; k < len; ++k)
-            if ((p[i + k] & 0xC0) != 0x80) return false;
-        i += len;
+        while (i < n && p[i] < 0x80) ++i;
+        if (i == n) return true;
+        const utf8_char c = decode_utf8(p + i, n - i);
+        if (c.code_point == ill_formed || c.code_point == cut_short) return false;
+        i += c.length;
     }
-    return true;
-}
-
-bool has_hebrew_letter(const unsigned char* p, std::size_t n, line_coding coding) {
-    if (coding == line_coding::eight_bit) {
-        for (std::size_t i = 0; i < n; ++i)
-            if (eight_bit_letters[p[i]]) return true;
-        return false;
-    }
-    // U+05D0-U+05EA is D7 90 to D7 AA.
-    const unsigned char* end = p + n;
-    while (const auto* lead = static_cast<const unsigned char*>(std::memchr(p, 0xD7, static_cast<std::size_t>(end - p)))) {
-        if (lead + 1 < end && lead[1] >= 0x90 && lead[1] <= 0xAA) return true;
-        p = lead + 1;
-    }
-    return false;
 }
 
 namespace {
+
+// What an 8-bit line holds decides how much of the work it needs.
+constexpr unsigned char hebrew_byte = 1, ltr_byte = 2, digit_byte = 4;
+constexpr unsigned char paired_byte = 8;  // a bracket or a quotation mark
+constexpr unsigned char mirrored_byte = 16;
+inline constexpr std::array<unsigned char, 256> eight_bit_kinds = [] {
+    std::array<unsigned char, 256> t{};
+    for (std::size_t b = 0; b < 256; ++b) {
+        const bidi_class c = eight_bit_classes[b];
+        const auto code = static_cast<char32_t>(b);
+        const bool paired = b < 128 && (closer_of(code) || is_closer(code) || code == U'"' || code == U'\'');
+        t[b] = static_cast<unsigned char>((eight_bit_letters[b] ? hebrew_byte : 0) |
+                                          (c == bidi_class::L || c == bidi_class::EN ? ltr_byte : 0) |
+                                          (c == bidi_class::EN ? digit_byte : 0) | (paired ? paired_byte : 0) |
+                                          (b < 128 && mirror_of(code) != code ? mirrored_byte : 0));
+    }
+    return t;
+}();
+
+unsigned char eight_bit_kinds_in(const unsigned char* p, std::size_t n) {
+    unsigned char seen = 0;
+    for (std::size_t i = 0; i < n; ++i) seen |= eight_bit_kinds[p[i]];
+    return seen;
+}
 
 // Each character's byte: its class after the weak rules, and what the later passes learn of it.
 constexpr unsigned char class_bits = 0x0F;
@@ -70,6 +62,7 @@ constexpr unsigned char combining = 0x80;     // a mark that stays after its bas
 // Two neutrals that the runs tell apart: the quotation marks around a Latin phrase.
 constexpr auto double_quote = static_cast<bidi_class>(10);
 constexpr auto single_quote = static_cast<bidi_class>(11);
+static_assert(static_cast<unsigned char>(single_quote) <= class_bits);
 
 constexpr bidi_class class_in(unsigned char mark) { return static_cast<bidi_class>(mark & class_bits); }
 
@@ -95,29 +88,17 @@ struct eight_bit_text {
     static std::size_t length(const unsigned char*) { return 1; }
     static char32_t code(const unsigned char* p) { return *p < 128 ? *p : U'\uFFFD'; }
     static bidi_class class_at(const unsigned char* p) { return eight_bit_classes[*p]; }
-    static unsigned char mirrored(unsigned char b) { return eight_bit_mirrors[b]; }
 };
 
 // Valid UTF-8 only: the line was checked before.
 struct utf8_text {
     static constexpr bool single_bytes = false;
     static std::size_t length(const unsigned char* p) { return *p < 0x80 ? 1 : *p < 0xE0 ? 2 : *p < 0xF0 ? 3 : 4; }
-    static char32_t code(const unsigned char* p) {
-        const std::size_t len = length(p);
-        if (len == 1) return *p;
-        char32_t c = *p & (0x7F >> len);
-        for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (p[k] & 0x3F);
-        return c;
-    }
+    static char32_t code(const unsigned char* p) { return decode_utf8(p, length(p)).code_point; }
     static bidi_class class_at(const unsigned char* p) { return *p < 0x80 ? class_of(*p) : class_of(code(p)); }
-    static void put_mirrored(const unsigned char* p, std::size_t len, unsigned char* out) {
-        char32_t c = mirror_of(code(p));
-        if (len == 1) {
-            *out = static_cast<unsigned char>(c);
-            return;
-        }
-        for (std::size_t k = len - 1; k > 0; --k, c >>= 6) out[k] = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        out[0] = static_cast<unsigned char>((0xF00 >> len) | c);
+    // A mirrored character takes as many bytes as the original.
+    static void put_mirrored(const unsigned char* p, std::size_t, unsigned char* out) {
+        encode_utf8(mirror_of(code(p)), out);
     }
 };
 
@@ -139,22 +120,26 @@ std::size_t classify(const unsigned char* in, std::size_t n, unsigned char* mark
     bool pairing = true;
     std::size_t count = 0, rtl_seen = 0;
     bidi_class previous = bidi_class::R;  // the start of a right-to-left paragraph
+    bool digit_seen = false;
     for (std::size_t pos = 0; pos < n; pos += Text::length(in + pos)) {
         bidi_class c = Text::class_at(in + pos);
         unsigned char flags = 0;
-        if (c == bidi_class::NSM) {
-            c = previous;
-            flags = combining;
+        if constexpr (!Text::single_bytes) {
+            if (c == bidi_class::NSM) {
+                c = previous;
+                flags = combining;
+            }
         }
-        if (*(in + pos) == '"') c = double_quote;
-        if (*(in + pos) == '\'') c = single_quote;
-        if (c == bidi_class::R) {
-            ++rtl_seen;
-        } else if (c == bidi_class::EN) {
-            digits = true;
-        } else if (c == bidi_class::ON && pairing && !flags) {
+        rtl_seen += c == bidi_class::R;
+        digit_seen |= c == bidi_class::EN;
+        if (c == bidi_class::ON && !flags) {
             const char32_t code = Text::code(in + pos);
-            if (const char32_t closer = closer_of(code)) {
+            if (code == U'"') {
+                c = double_quote;
+            } else if (code == U'\'') {
+                c = single_quote;
+            } else if (!pairing) {
+            } else if (const char32_t closer = closer_of(code)) {
                 if (depth == max_open_brackets) pairing = false;
                 else open[depth++] = {closer, count, rtl_seen};
             } else if (is_closer(code)) {
@@ -175,6 +160,7 @@ std::size_t classify(const unsigned char* in, std::size_t n, unsigned char* mark
         marks[count++] = static_cast<unsigned char>(flags | static_cast<unsigned char>(c));
         previous = c;
     }
+    digits = digit_seen;
     return count;
 }
 
@@ -213,34 +199,52 @@ void mark_runs(unsigned char* marks, std::size_t count) {
         const bidi_class c = class_in(marks[i]);
         if (c == bidi_class::R) {  // most of a Hebrew line
             run_has_letter = false;
-            ++i;
+            for (++i; i < count && class_in(marks[i]) == bidi_class::R;) ++i;
             continue;
         }
-        if (!is_neutral(c)) {
-            if ((c == bidi_class::L || c == bidi_class::EN) && !(i > 0 && (marks[i - 1] & ltr_run))) run_start = i;
-            if (c == bidi_class::L || c == bidi_class::EN) marks[i] |= ltr_run;
-            run_has_letter = c == bidi_class::L || (c == bidi_class::EN && run_has_letter);
+        if (c == bidi_class::L || c == bidi_class::EN) {
+            if (!(i > 0 && (marks[i - 1] & ltr_run))) run_start = i;
+            for (; i < count && (class_in(marks[i]) == bidi_class::L || class_in(marks[i]) == bidi_class::EN); ++i) {
+                run_has_letter |= class_in(marks[i]) == bidi_class::L;
+                marks[i] |= ltr_run;
+            }
+            continue;
+        }
+        if (c == bidi_class::S) {
+            run_has_letter = false;
             ++i;
             continue;
         }
         std::size_t j = i;
-        while (j < count && is_neutral(class_in(marks[j]))) ++j;
+        bool brackets = false;
+        for (; j < count && is_neutral(class_in(marks[j])); ++j) brackets |= (marks[j] & (paired_open | paired_close)) != 0;
         const bool after_run = i > 0 && (marks[i - 1] & ltr_run) && run_has_letter;
+        if (!after_run && !brackets) {  // the blanks between Hebrew words
+            run_has_letter = false;
+            i = j;
+            continue;
+        }
         const bidi_class next = j < count ? class_in(marks[j]) : bidi_class::R;
-        const bool quoted = (class_in(marks[i]) == double_quote || class_in(marks[i]) == single_quote) &&
-                            run_start > 0 && class_in(marks[run_start - 1]) == class_in(marks[i]);
-        const bool before_run = next == bidi_class::L || (next == bidi_class::EN && !quoted);
+        auto quoted = [&] {
+            const bidi_class first = class_in(marks[i]);
+            return (first == double_quote || first == single_quote) && run_start > 0 &&
+                   class_in(marks[run_start - 1]) == first;
+        };
+        const bool before_run = next == bidi_class::L || (next == bidi_class::EN && !quoted());
         std::size_t end = i;  // [i, end) joins the run on the left
-        if (after_run && before_run) {
-            end = j;
-        } else if (after_run) {
+        bool closes_outside = false;  // a bracket opened before the run closes here
+        if (after_run && brackets) {
             int inner = 0, outer = depth;
             for (std::size_t k = i; k < j; ++k) {
                 if (marks[k] & paired_open) ++inner;
                 else if ((marks[k] & paired_close) && inner > 0) --inner;
-                else if ((marks[k] & paired_close) && outer > 0 && open_in_run[--outer]) end = k + 1;
+                else if ((marks[k] & paired_close) && outer > 0) {
+                    if (open_in_run[--outer]) end = k + 1;
+                    else closes_outside = true;
+                }
             }
         }
+        if (after_run && before_run && !closes_outside) end = j;
         if (end < j || !before_run) run_has_letter = false;
         for (std::size_t k = i; k < j; ++k) {
             if (k < end) marks[k] |= ltr_run;
@@ -263,7 +267,7 @@ void write_logical(const unsigned char* in, std::size_t n, const unsigned char* 
             for (; i < count && (marks[i] & ltr_run); ++i) pos += Text::length(in + pos);
             std::memcpy(out + n - pos, in + start, pos - start);
         } else if constexpr (Text::single_bytes) {
-            for (; i < count && !(marks[i] & ltr_run); ++i, ++pos) out[n - 1 - pos] = Text::mirrored(in[pos]);
+            for (; i < count && !(marks[i] & ltr_run); ++i, ++pos) out[n - 1 - pos] = eight_bit_mirrors[in[pos]];
         } else {
             const std::size_t base = Text::length(in + pos);
             pos += base;
@@ -286,16 +290,59 @@ void reorder(const unsigned char* in, std::size_t n, unsigned char* out, reorder
     write_logical<Text>(in, n, marks, count, out);
 }
 
+// An 8-bit line without brackets or quotation marks: each byte's class is all that classify finds.
+void reorder_unpaired(const unsigned char* in, std::size_t n, bool digits, unsigned char* out,
+                      reorder_scratch& scratch) {
+    if (scratch.size() < n) scratch.resize(n);
+    unsigned char* marks = scratch.data();
+    for (std::size_t i = 0; i < n; ++i) marks[i] = static_cast<unsigned char>(eight_bit_classes[in[i]]);
+    if (digits) resolve_numbers(marks, n);
+    mark_runs(marks, n);
+    write_logical<eight_bit_text>(in, n, marks, n, out);
+}
+
+// The UTF-8 of the letters: one lead byte, then a second byte in a range.
+constexpr std::array<unsigned char, utf8_max_length> utf8_of(char32_t c) {
+    std::array<unsigned char, utf8_max_length> bytes{};
+    encode_utf8(c, bytes.data());
+    return bytes;
+}
+inline constexpr auto first_letter_utf8 = utf8_of(first_hebrew_letter);
+inline constexpr auto last_letter_utf8 = utf8_of(first_hebrew_letter + letter_count - 1);
+static_assert(first_letter_utf8[0] == last_letter_utf8[0] && first_letter_utf8[2] == 0);
+
 }  // namespace
+
+bool has_hebrew_letter(const unsigned char* p, std::size_t n, line_coding coding) {
+    if (coding == line_coding::eight_bit) return eight_bit_kinds_in(p, n) & hebrew_byte;
+    const unsigned char* end = p + n;
+    while (const auto* lead = static_cast<const unsigned char*>(
+               std::memchr(p, first_letter_utf8[0], static_cast<std::size_t>(end - p)))) {
+        if (lead + 1 < end && lead[1] >= first_letter_utf8[1] && lead[1] <= last_letter_utf8[1]) return true;
+        p = lead + 1;
+    }
+    return false;
+}
 
 void visual_to_logical(const unsigned char* in, std::size_t n, line_coding coding, unsigned char* out,
                        reorder_scratch& scratch) {
-    if (!has_hebrew_letter(in, n, coding)) {
-        if (n > 0) std::memmove(out, in, n);
+    if (coding == line_coding::utf8) {
+        if (has_hebrew_letter(in, n, coding)) reorder<utf8_text>(in, n, out, scratch);
+        else if (n > 0) std::memcpy(out, in, n);
         return;
     }
-    if (coding == line_coding::utf8) reorder<utf8_text>(in, n, out, scratch);
-    else reorder<eight_bit_text>(in, n, out, scratch);
+    const unsigned char kinds = eight_bit_kinds_in(in, n);
+    if (!(kinds & hebrew_byte)) {
+        if (n > 0) std::memcpy(out, in, n);
+    } else if (!(kinds & ltr_byte)) {  // most Hebrew lines: no run keeps its order
+        reverse_chunk(in, n, out);
+        if (kinds & mirrored_byte)
+            for (std::size_t i = 0; i < n; ++i) out[i] = eight_bit_mirrors[out[i]];
+    } else if (kinds & paired_byte) {
+        reorder<eight_bit_text>(in, n, out, scratch);
+    } else {
+        reorder_unpaired(in, n, kinds & digit_byte, out, scratch);
+    }
 }
 
 }  // namespace zefta

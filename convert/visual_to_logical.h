@@ -23,8 +23,9 @@ bool has_hebrew_letter(const unsigned char* p, std::size_t n, line_coding coding
 // One byte a character, kept from line to line so that it grows only with the longest line.
 using reorder_scratch = std::vector<unsigned char>;
 
-// Writes into out[0, n) the logical order of the visual line in[0, n), which holds no line end.
-// A line with a Hebrew letter is read as a right-to-left paragraph; any other line is copied.
+// Writes into out[0, n) the logical order of the visual line in[0, n), which holds no line end;
+// the two must not overlap. A line with a Hebrew letter is read as a right-to-left paragraph; any
+// other line is copied.
 void visual_to_logical(const unsigned char* in, std::size_t n, line_coding coding, unsigned char* out,
                        reorder_scratch& scratch);
 

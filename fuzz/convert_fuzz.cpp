@@ -1,4 +1,5 @@
-// Arbitrary bytes through one mode's block loop, read in arbitrary pieces, against the map byte by byte.
+// Arbitrary bytes through the block loop with a mode's map or a map drawn from the input, read in
+// arbitrary pieces, against the map byte by byte.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
@@ -30,15 +31,35 @@ void check(FuzzedDataProvider& fuzz, const zefta::byte_map& map) {
         if (out[i] != map.to[in[i]]) std::abort();
 }
 
+// Any map at all, or ranges moved by one shift each (up to all 256 bytes: a rotation), which the
+// vector kernel treats apart.
+zefta::byte_map draw_map(FuzzedDataProvider& fuzz) {
+    zefta::byte_map map = zefta::identity_map;
+    if (fuzz.ConsumeBool()) {
+        for (unsigned char& to : map.to) to = fuzz.ConsumeIntegral<unsigned char>();
+        return map;
+    }
+    for (int ranges = fuzz.ConsumeIntegralInRange(1, 3); ranges > 0; --ranges) {
+        const auto first = fuzz.ConsumeIntegral<unsigned char>();
+        const std::size_t length = fuzz.ConsumeIntegralInRange<std::size_t>(1, 256u - first);
+        const auto shift = fuzz.ConsumeIntegral<unsigned char>();
+        for (std::size_t b = first; b < first + length; ++b) map.to[b] = static_cast<unsigned char>(b + shift);
+    }
+    return map;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider fuzz(data, size);
-    const auto& mode = zefta_test::mode_maps[fuzz.ConsumeIntegralInRange<std::size_t>(
-        0, std::size(zefta_test::mode_maps) - 1)];
+    const zefta::byte_map map = fuzz.ConsumeBool()
+                                    ? *zefta_test::mode_maps[fuzz.ConsumeIntegralInRange<std::size_t>(
+                                                                 0, std::size(zefta_test::mode_maps) - 1)]
+                                           .map
+                                    : draw_map(fuzz);
     if (fuzz.ConsumeBool())
-        check<zefta::map_piece>(fuzz, *mode.map);
+        check<zefta::map_piece>(fuzz, map);
     else
-        check<96>(fuzz, *mode.map);
+        check<96>(fuzz, map);
     return 0;
 }

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Can't open file " + std::string(100000, 'n') + "\n", 1}),
     [](const testing::TestParamInfo<entry_case>& param) { return "case" + std::to_string(param.index); });
 
-const char* const mode_letters[] = {"t", "d", "i", "p", "v", "k", "K", "e", "E", "q", "Q", "x", "X", "r"};
+const char* const mode_letters[] = {"t", "d", "i", "p", "v", "k", "K", "e", "E", "q", "Q", "x", "X", "r", "l"};
 
 TEST(Failures, ADirectoryCannotBeRead) {
     outcome o = run_zefta({"d", "/"});
@@ -103,7 +103,7 @@ TEST(Failures, ADirectoryCannotBeReadInAnyMode) {
 TEST(Failures, AFailedWriteIsReported) {
     const std::string input = file_with(std::string(300000, '\x80'));
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"d", input}, {"v", input}, {"k", input}, {"r", input}, {"?"}, {"h"}}) {
+             {}, {"d", input}, {"v", input}, {"k", input}, {"r", input}, {"l", input}, {"?"}, {"h"}}) {
         for (bool closed : {false, true}) {
             redirect r;
             if (closed)
@@ -134,7 +134,7 @@ namespace {
 TEST(PipedInput, DevStdinGivesTheSameBytesAsTheFile) {
     const std::string text = std::string(200000, '\x85') + "\r\nab\x80" + all_bytes();
     const std::string path = file_with(text);
-    for (const char* letter : {"d", "v", "r", "K"}) {
+    for (const char* letter : {"d", "v", "r", "K", "l"}) {
         const outcome direct = run_zefta({letter, path});
         redirect from_file;
         from_file.stdin_path = path;
@@ -146,6 +146,56 @@ TEST(PipedInput, DevStdinGivesTheSameBytesAsTheFile) {
         EXPECT_TRUE(piped.out == direct.out) << letter;
         EXPECT_EQ(piped.status, 0) << letter;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The file name - is standard input, read from where it stands, as other filters read it.
+TEST(StandardInput, DashReadsItFromWhereItStands) {
+    const std::string text = "1234567" + std::string(200000, '\x85') + "\r\nab\x80" + all_bytes();
+    const std::string path = file_with(text);
+    const std::string rest = file_with(text.substr(7));
+    for (const char* letter : {"d", "v", "r", "K"}) {
+        const std::string want = run_zefta({letter, rest}).out;
+        const std::string run = std::string("\"$ZEFTA\" ") + letter + " -";
+        const outcome after_head = run_shell("{ head -c7 > /dev/null; " + run + "; } < '" + path + "'");
+        EXPECT_TRUE(after_head.out == want) << letter;
+        EXPECT_EQ(after_head.status, 0) << letter;
+        const outcome piped = run_shell("tail -c +8 '" + path + "' | " + run);
+        EXPECT_TRUE(piped.out == want) << letter;
+        EXPECT_EQ(piped.status, 0) << letter;
+    }
+}
+
+TEST(StandardInput, ASocketCanBeRead) {
+    const std::string path = file_with(bytes_of({128, 'a', 154, '\n'}));
+    redirect r;
+    r.stdin_path = path;
+    r.stdin_socket = true;
+    const outcome o = run_zefta({"d", "-"}, r);
+    EXPECT_EQ(o.out, bytes_of({224, 'a', 250, '\n'}));
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.status, 0);
+}
+
+TEST(StandardInput, AFileNamedDashIsReachedAsDotSlashDash) {
+    const std::string dir = file_with("") + ".d";
+    ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+    const std::string in_file = dir + "/-";
+    {
+        redirect make;
+        make.stdout_path = in_file;
+        ASSERT_EQ(run_zefta({"v", file_with("\x80 file\n")}, make).status, 0);
+    }
+    const outcome file = run_shell("cd '" + dir + "' && \"$ZEFTA\" d ./- < /dev/null");
+    EXPECT_EQ(file.out, "\xe0 file\n");
+    const outcome input = run_shell("cd '" + dir + "' && printf '\\201 input\\n' | \"$ZEFTA\" d -");
+    EXPECT_EQ(input.out, "\xe1 input\n");
+    const outcome error = run_shell("\"$ZEFTA\" d - < '" + dir + "'");
+    EXPECT_EQ(error.err, "Can't read file -\n");
+    EXPECT_EQ(error.status, 1);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ using namespace zefta_test;
 
 namespace {
 
-// Maps that take the other kernel shapes too: every count of changed high nibbles, and a few ranges.
+// Maps that take the other kernel shapes too: every count of changed high nibbles, ranges of every
+// length at any place (up to all 256 bytes moved by one shift, a rotation), and several ranges.
 std::vector<byte_map> random_maps() {
     std::mt19937 rng(3);
     std::vector<byte_map> maps;
@@ -25,13 +26,18 @@ std::vector<byte_map> random_maps() {
         for (int h = 0; h < nibbles; ++h) m.to[static_cast<std::size_t>(h * 16 + static_cast<int>(rng() % 16))] ^= 0x5A;
         maps.push_back(m);
     }
-    for (int ranges = 1; ranges <= 3; ++ranges) {
+    auto shifted = [](byte_map m, std::size_t first, std::size_t length, unsigned shift) {
+        for (std::size_t b = first; b < first + length; ++b) m.to[b] = static_cast<unsigned char>(b + shift);
+        return m;
+    };
+    for (std::size_t length = 1; length <= 256; ++length)
+        maps.push_back(shifted(identity_map, rng() % (257 - length), length, 1 + rng() % 255));
+    for (unsigned shift : {1u, 127u, 128u, 255u}) maps.push_back(shifted(identity_map, 0, 256, shift));
+    for (int ranges = 2; ranges <= 3; ++ranges) {
         byte_map m = identity_map;
         for (int r = 0; r < ranges; ++r) {
-            const std::size_t first = rng() % 200, length = 1 + rng() % 50;
-            const auto shift = static_cast<unsigned char>(1 + rng() % 255);
-            for (std::size_t b = first; b < std::min<std::size_t>(256, first + length); ++b)
-                m.to[b] = static_cast<unsigned char>(b + shift);
+            const std::size_t first = rng() % 256, length = 1 + rng() % (256 - first);
+            m = shifted(m, first, length, 1 + rng() % 255);
         }
         maps.push_back(m);
     }

@@ -50,26 +50,68 @@ TEST(ClosedPipe, TheProgramEndsAsAnyFilterDoes) {
     }
 }
 
-// Each mode run over a file with its output sent back to that file by redirection.
+// Each mode run over a file whose output goes back into that same file. In the command, {F}
+// stands for the file, {L} for the mode letter and {Z} for the program, which a timeout ends
+// if it feeds on its own output.
 struct onto_itself {
-    const char* redirection;
+    const char* command;
     bool refused;
 };
 
+std::string with(std::string command, const std::string& letter, const std::string& path) {
+    const std::pair<std::string, std::string> words[] = {
+        {"{F}", "'" + path + "'"}, {"{L}", letter}, {"{Z}", "timeout 20 \"$ZEFTA\""}};
+    for (const auto& [from, to] : words)
+        for (std::size_t at; (at = command.find(from)) != std::string::npos;) command.replace(at, from.size(), to);
+    return command;
+}
+
 TEST(SameFile, AppendedToItselfIsRefusedInPlaceFromTheStartWorks) {
     const std::string text = std::string(300000, '\x80') + "\nab\n";
-    for (const onto_itself& c : {onto_itself{">>", true}, onto_itself{"1<>", false}}) {
+    for (const onto_itself& c : {
+             onto_itself{"{Z} {L} {F} >> {F}", true},
+             onto_itself{"{Z} {L} - < {F} >> {F}", true},
+             // in place, but three bytes past the start: every block would land ahead of the reading
+             onto_itself{"exec 1<> {F}; head -c3 <&1 > /dev/null; {Z} {L} {F}", true},
+             onto_itself{"{Z} {L} {F} 1<> {F}", false},
+         }) {
         for (const char* letter : {"d", "v", "r"}) {
             const std::string path = file_with(text);
             const std::string want = c.refused ? text : run_zefta({letter, file_with(text)}).out;
-            // appended, it would read its own output for ever: the guard ends a run that does
-            std::string command = "timeout 60 \"$ZEFTA\" ";
-            command.append(letter).append(" '").append(path).append("' ").append(c.redirection).append(" '");
-            outcome o = run_shell(command.append(path).append("'"));
-            EXPECT_EQ(o.err, c.refused ? "Can't write standard output\n" : "") << letter << c.redirection;
-            EXPECT_EQ(o.status, c.refused ? 1 : 0) << letter << c.redirection;
-            EXPECT_TRUE(read_file(path) == want) << letter << c.redirection;
+            outcome o = run_shell(with(c.command, letter, path));
+            EXPECT_EQ(o.err, c.refused ? "Can't write standard output\n" : "") << letter << " " << c.command;
+            EXPECT_EQ(o.status, c.refused ? 1 : 0) << letter << " " << c.command;
+            EXPECT_TRUE(read_file(path) == want) << letter << " " << c.command;
         }
+    }
+}
+
+// An error that the file system reports only when the output is closed (NFS, quotas), made
+// here by failing every close of the output file.
+TEST(ClosedOutput, AFailureAtTheLastCloseIsAFailedWrite) {
+    const std::string input = file_with("\x80\x81\n"), output = file_with("");
+    for (const char* args : {"d {F}", "v {F}", "r {F}", "k {F}", "?", "h", ""}) {
+        const std::string command = "strace -f -o /dev/null -P '" + output +
+                                    "' -e trace=close -e inject=close:error=EIO \"$ZEFTA\" " + with(args, "", input);
+        outcome o = run_shell(command + " > '" + output + "'");
+        EXPECT_EQ(o.err, "Can't write standard output\n") << args;
+        EXPECT_EQ(o.status, 1) << args;
+    }
+}
+
+// A pipe that another program has made non-blocking takes only what fits at the moment.
+TEST(NonBlockingOutput, TheProgramWaitsAndLosesNothing) {
+    std::string text;
+    for (int i = 0; i < 40000; ++i) text += "\x80\x81\x9a line " + std::to_string(i) + "\n";
+    const std::string path = file_with(text);
+    for (const char* letter : {"d", "v", "r", "k"}) {
+        const outcome blocking = run_zefta({letter, path});
+        redirect r;
+        r.nonblocking_stdout = true;
+        const outcome o = run_zefta({letter, path}, r);
+        EXPECT_EQ(o.err, "") << letter;
+        EXPECT_EQ(o.status, 0) << letter;
+        EXPECT_TRUE(o.out == blocking.out) << letter << ": " << o.out.size() << " of " << blocking.out.size();
     }
 }
 

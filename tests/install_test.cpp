@@ -13,7 +13,7 @@ const std::string source_dir = ZEFTA_SOURCE_DIR;
 const std::string build_dir = ZEFTA_BUILD_DIR;
 
 const char* const documented_letters[] = {"d", "i", "t", "p", "v", "k", "K", "e",
-                                          "E", "q", "Q", "x", "X", "r", "?", "h"};
+                                          "E", "q", "Q", "x", "X", "r", "l", "?", "h"};
 
 bool has_line(const std::string& text, const std::string& line) {
     std::string needle = "\n";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "convert/byte_map.h"
+#include "convert/logical_lines.h"
 #include "convert/reverse_lines.h"
 
 namespace zefta_test {
@@ -39,6 +40,22 @@ inline std::string reference_reverse(const std::string& in) {
         std::reverse(chunk.begin(), chunk.end());
         out += chunk;
         pos += len;
+    }
+    return out;
+}
+
+// Mode l line by line, each line whole in a buffer of its own.
+inline std::string reference_logical(const std::string& in) {
+    std::string out;
+    zefta::reorder_scratch scratch;
+    for (std::size_t pos = 0; pos < in.size();) {
+        const std::size_t line_feed = in.find('\n', pos);
+        const std::size_t end = line_feed == std::string::npos ? in.size() : line_feed + 1;
+        std::string line(end - pos, '\0');
+        zefta::logical_line(reinterpret_cast<const unsigned char*>(in.data() + pos), end - pos,
+                            reinterpret_cast<unsigned char*>(line.data()), scratch);
+        out += line;
+        pos = end;
     }
     return out;
 }

@@ -15,8 +15,10 @@ struct outcome {
 
 struct redirect {
     std::string stdin_path;   // empty: /dev/null
+    bool stdin_socket = false;  // the file's bytes come through a socket instead (keep them small)
     std::string stdout_path;  // empty: captured
     bool close_stdout = false;
+    bool nonblocking_stdout = false;  // the captured pipe, as a program that shares it may leave it
 };
 
 outcome run_zefta(const std::vector<std::string>& args, const redirect& r = {});
@@ -26,7 +28,8 @@ outcome run_shell(const std::string& command);
 
 std::string read_file(const std::string& path);
 
-// A file of these bytes in the test's own temporary folder.
+// A file of these bytes in the running test's own temporary folder, which is removed when
+// the test ends, passed or failed.
 std::string file_with(const std::string& bytes);
 
 std::string bytes_of(std::initializer_list<int> values);

@@ -1,7 +1,6 @@
 // Modes u, U, w and W through the built program, with iconv as the oracle, and the UTF-8 kernels
 // against the plain per-character loop.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <random>
 #include <vector>
@@ -134,18 +133,15 @@ TEST_P(Utf8Coding, EveryDefinedByteComesBack) {
 INSTANTIATE_TEST_SUITE_P(Codings, Utf8Coding, testing::ValuesIn(codings),
                          [](const testing::TestParamInfo<coding>& param) { return std::string(param.param.name); });
 
-// windows-1255 too, which no mode here uses: its points are at 0xC0-0xD2.
-TEST(CodePages, EveryTableAgreesWithIconvByteForByte) {
-    const std::pair<const char*, const code_page*> tables[] = {
-        {"ISO-8859-8", &iso_8859_8}, {"CP862", &code_page_862}, {"CP1255", &windows_1255}};
-    for (const auto& [name, page] : tables) {
-        const std::vector<std::string> oracle = iconv_of_each_byte(name);
-        for (std::size_t b = 0; b < 256; ++b) {
-            const char32_t c = page->to_unicode[b];
-            EXPECT_EQ(c == no_character ? "" : utf8_of(c), oracle[b]) << name << " byte " << b;
-            if (c != no_character) {
-                EXPECT_EQ(byte_of(*page, c), b) << name << " byte " << b;
-            }
+// windows-1255, which no mode here uses, as iconv has it: its points are at 0xC0-0xD2. The other
+// two codings are checked through their modes.
+TEST(CodePages, Windows1255AgreesWithIconvByteForByte) {
+    const std::vector<std::string> oracle = iconv_of_each_byte("CP1255");
+    for (std::size_t b = 0; b < 256; ++b) {
+        const char32_t c = windows_1255.to_unicode[b];
+        EXPECT_EQ(c == no_character ? "" : utf8_of(c), oracle[b]) << "byte " << b;
+        if (c != no_character) {
+            EXPECT_EQ(byte_of(windows_1255, c), b) << "byte " << b;
         }
     }
 }
@@ -183,6 +179,7 @@ const std::string aleph = "\xD7\x90";  // ISO Hebrew 0xE0
 const std::string fill(block_size - 1, 'a');  // the next byte is the last of the first read
 
 const sequence_case sequence_cases[] = {
+    {"empty", "", "", 0, 0},
     {"overlong two bytes", "\xC0\xAF" "a", "??a", 2, 0},
     {"overlong three bytes", "a\xE0\x80\xAF", "a???", 3, 1},
     {"overlong four bytes", "\xF0\x8F\xBF\xBF", "????", 4, 0},
