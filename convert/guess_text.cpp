@@ -1,6 +1,7 @@
 #include "guess_text.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,29 +42,33 @@ const code_page& page_of(hebrew_coding coding) {
     }
 }
 
-// Output gathered into writes of about a block.
+// Output gathered into writes of about a block; room is handed out without being cleared.
 class output_buffer {
 public:
-    output_buffer() { data_.reserve(2 * block_size); }
     ~output_buffer() { flush(); }
     // Room for n bytes at the end; put() says how many were used.
     unsigned char* room(std::size_t n) {
-        if (data_.size() + n > data_.capacity()) flush();
-        data_.resize(data_.size() + n);
-        return data_.data() + data_.size() - n;
+        if (used_ + n > capacity_) {
+            flush();
+            if (n > capacity_) data_ = std::make_unique_for_overwrite<unsigned char[]>(capacity_ = n);
+        }
+        unsigned char* at = data_.get() + used_;
+        used_ += n;
+        return at;
     }
-    void put(unsigned char* start, std::size_t used) { data_.resize(static_cast<std::size_t>(start - data_.data()) + used); }
+    void put(unsigned char* start, std::size_t used) { used_ = static_cast<std::size_t>(start - data_.get()) + used; }
     void append(std::string_view s) { std::memcpy(room(s.size()), s.data(), s.size()); }
     void flush() {
-        write_output(data_.data(), data_.size());
-        data_.clear();
+        write_output(data_.get(), used_);
+        used_ = 0;
     }
     void flush_if_full() {
-        if (data_.size() >= block_size) flush();
+        if (used_ >= block_size) flush();
     }
 
 private:
-    std::vector<unsigned char> data_;
+    std::size_t capacity_ = 4 * block_size, used_ = 0;
+    std::unique_ptr<unsigned char[]> data_ = std::make_unique_for_overwrite<unsigned char[]>(capacity_);
 };
 
 const unsigned char* bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "convert/code_pages.h"
+#include "convert/cpu_features.h"
+#include "convert/utf8_repair.h"
 #include "convert/utf8.h"
 #include "convert/word_decision.h"
 #include "run_zefta.h"
@@ -223,5 +227,23 @@ INSTANTIATE_TEST_SUITE_P(
             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
         return name;
     });
+
+}  // namespace
+
+namespace {
+
+// The vector check of g's UTF-8 against the plain loop, on pieces that break it at every offset.
+TEST(Utf8Repair, VectorCheckAgreesWithThePlainLoop) {
+    if (!cpu_has_avx2()) GTEST_SKIP() << "no AVX2 here";
+    const std::string pieces[] = {"a", " ", "ש", "לום", "\u20AC", "\xF0\x9F\x98\x80", "\xD7", "\x80", "\xC1\xBF", "\xFF"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::string s;
+        const int count = static_cast<int>(random() % 80);
+        for (int k = 0; k < count; ++k) s += pieces[random() % (random() % 4 == 0 ? std::size(pieces) : 4)];
+        const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+        ASSERT_EQ(well_formed_prefix(p, s.size()), well_formed_prefix_scalar(p, s.size())) << testing::PrintToString(s);
+    }
+}
 
 }  // namespace
