@@ -124,6 +124,15 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end) 
 
 }  // namespace
 
+jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : reading_(reading), visual_(visual) {
+    for (unsigned c = 0; c < 256; ++c) {
+        const bool final_mark = c == ',' || c == '.' || c == ';';
+        byte_kinds_[c] = static_cast<unsigned char>((reading.never_hebrew[c] ? byte_never_hebrew : 0) |
+                                                    (final_mark ? 0 : byte_not_final_mark) |
+                                                    (is_iso_letter(reading.as_hebrew(static_cast<unsigned char>(c))) && !final_mark ? byte_letter : 0));
+    }
+}
+
 void jumble_decoder::split_words(std::string_view line) {
     words_.clear();
     const auto& in_word = reading_.in_word;
@@ -163,20 +172,21 @@ void jumble_decoder::split_words(std::string_view line) {
 
 void jumble_decoder::weigh(std::string_view line, word& w) {
     const std::string_view text = line.substr(w.begin, w.end - w.begin);
-    bool has_letter = false, only_punctuation = true;
+    unsigned bits = 0;
+    std::uint64_t fingerprint = 0xCBF29CE484222325ull;
     for (unsigned char c : text) {
-        if (reading_.never_hebrew[c]) {
-            w.kind = word::kept;
-            return;
-        }
-        if (is_iso_letter(reading_.as_hebrew(c)) && c != ',' && c != '.' && c != ';') has_letter = true;
-        if (c != ',' && c != '.' && c != ';') only_punctuation = false;
+        bits |= byte_kinds_[c];
+        fingerprint = (fingerprint ^ c) * 0x100000001B3ull;
     }
-    if (only_punctuation && text.size() == 1) {
+    if (bits & byte_never_hebrew) {
         w.kind = word::kept;
         return;
     }
-    if (!has_letter) {
+    if (!(bits & byte_not_final_mark) && text.size() == 1) {
+        w.kind = word::kept;
+        return;
+    }
+    if (!(bits & byte_letter)) {
         w.kind = word::neutral;
         return;
     }
@@ -184,7 +194,7 @@ void jumble_decoder::weigh(std::string_view line, word& w) {
         w.kind = word::kept;
         return;
     }
-    const known_word& k = weight_of(text);
+    const known_word& k = weight_of(text, fingerprint);
     w.hebrew_gain = k.hebrew_gain / 16.0;
     w.listed = k.listed;
     if (text.size() == 1 && w.end < line.size() && line[w.end] == '-' && joins_front(reading_.as_hebrew(text[0])))
@@ -192,9 +202,7 @@ void jumble_decoder::weigh(std::string_view line, word& w) {
 }
 
 // Text repeats its words: each is weighed once, while it stays in the cache.
-const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view text) {
-    std::uint64_t h = 0xCBF29CE484222325ull;
-    for (unsigned char c : text) h = (h ^ c) * 0x100000001B3ull;
+const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view text, std::uint64_t h) {
     const std::uint32_t fingerprint = static_cast<std::uint32_t>(h >> 32) | 1;
     if (known_.empty()) known_.resize(known_words);
     known_word& k = known_[h & (known_words - 1)];

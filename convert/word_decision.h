@@ -23,7 +23,7 @@ struct word_counts {
 class jumble_decoder {
 public:
     // In visual order a Hebrew word's letters are read from its end.
-    jumble_decoder(const jumble_reading& reading, bool visual) : reading_(reading), visual_(visual) {}
+    jumble_decoder(const jumble_reading& reading, bool visual);
 
     // Appends the line with every Hebrew word in ISO Hebrew letters and the rest as it was.
     void recover_line(std::string_view line, std::string& out);
@@ -47,12 +47,15 @@ private:
     };
     static constexpr std::size_t known_words = 1 << 15;
 
-    const known_word& weight_of(std::string_view text);
+    const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
     void split_words(std::string_view line);
     void weigh(std::string_view line, word& w);
     void decide();
 
     const jumble_reading& reading_;
+    // What each byte says about a word that holds it.
+    static constexpr unsigned char byte_never_hebrew = 1, byte_not_final_mark = 2, byte_letter = 4;
+    std::array<unsigned char, 256> byte_kinds_;
     bool visual_;
     word_counts counts_;
     std::vector<word> words_;
