@@ -247,3 +247,15 @@ TEST(Utf8Repair, VectorCheckAgreesWithThePlainLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GuessModel, IsWhatItsScriptMakesOfTheWordLists) {
+    const std::string source = ZEFTA_SOURCE_DIR;
+    const outcome o =
+        run_shell("'" + source + "/convert/make_guess_model' | cmp - '" + source + "/convert/guess_model.cpp'");
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.status, 0);
+}
+
+}  // namespace
