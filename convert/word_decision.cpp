@@ -252,11 +252,16 @@ void jumble_decoder::decide() {
         hebrew_[chain[k]] = static_cast<unsigned char>(s);
         s = came_from[k][s];
     }
-    // A word between others takes the language of the one before it, or else of the one after.
+    // A word between others takes the language of the one before it, or else of the one after;
+    // marks that touch a name or a placeholder (the quotes of '%s') stay with it.
     int last = -1;
     for (std::size_t n = 0; n < words_.size(); ++n) {
-        if (words_[n].kind == word::either) last = hebrew_[n];
-        else if (words_[n].kind == word::neutral) hebrew_[n] = static_cast<unsigned char>(last == -1 ? hebrew_[chain[0]] : last);
+        const word& w = words_[n];
+        if (w.kind == word::either) last = hebrew_[n];
+        if (w.kind != word::neutral) continue;
+        const bool touches_kept = (n > 0 && words_[n - 1].kind == word::kept && words_[n - 1].end == w.begin) ||
+                                  (n + 1 < words_.size() && words_[n + 1].kind == word::kept && words_[n + 1].begin == w.end);
+        hebrew_[n] = static_cast<unsigned char>(!touches_kept && (last == -1 ? hebrew_[chain[0]] : last));
     }
 }
 

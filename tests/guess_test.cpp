@@ -219,6 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "קובץ/תיקייה צ'יפס"},
         hard_case{"a placeholder inside Hebrew typed text stays", true, false, "veuc. %s kt bnmt",
                   "הקובץ %s לא נמצא"},
+        hard_case{"a quote that touches a placeholder stays with it", true, false, "vnxnl w%s' kt bnmt",
+                  "המסמך '%s' לא נמצא"},
         hard_case{"visual order reads Hebrew words from their end", false, true, "uaewd ly mely",
                   "ץבוקה לש םולש"}),
     [](const testing::TestParamInfo<hard_case>& p) {
