@@ -133,6 +133,7 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : rea
     }
 }
 
+// A word is a run of word bytes, with ', " or the _ of a menu's access key between two of them.
 void jumble_decoder::split_words(std::string_view line) {
     words_.clear();
     const auto& in_word = reading_.in_word;
@@ -144,7 +145,7 @@ void jumble_decoder::split_words(std::string_view line) {
         }
         std::size_t j = i + 1;
         while (j < line.size() && (in_word[static_cast<unsigned char>(line[j])] ||
-                                   ((line[j] == '\'' || line[j] == '"') && j + 1 < line.size() &&
+                                   ((line[j] == '\'' || line[j] == '"' || line[j] == '_') && j + 1 < line.size() &&
                                     in_word[static_cast<unsigned char>(line[j + 1])])))
             ++j;
         if (i > 0 && (line[i - 1] == '%' || std::string_view(".$+#-'0123456789").find(line[i - 1]) != std::string_view::npos) &&
@@ -187,7 +188,9 @@ void jumble_decoder::weigh(std::string_view line, word& w) {
         return;
     }
     if (!(bits & byte_letter)) {
-        w.kind = word::neutral;
+        // Marks beside a digit, as in 6/7 or '99, are the same in both languages.
+        const bool by_digit = (w.begin > 0 && is_digit(line[w.begin - 1])) || (w.end < line.size() && is_digit(line[w.end]));
+        w.kind = by_digit ? word::kept : word::neutral;
         return;
     }
     if (looks_technical(line, w.begin, w.end)) {
