@@ -37,8 +37,8 @@ struct run_votes {
 constexpr double order_clamp_bits = 12;
 
 double run_cost(std::string_view run) {
-    const double letters = hebrew_letter_bits(run);
-    return hebrew_listed(run) == listed::no ? letters : std::min(letters, 20.0);
+    bool in_list = false;
+    return hebrew_word_bits(run, in_list);
 }
 
 // Text in which the Hebrew letters are ISO letters and all else a blank.

@@ -9,12 +9,6 @@ namespace zefta {
 namespace {
 
 // Costs in bits, tuned on the tuning catalogues of bench/guess_accuracy.
-constexpr double hebrew_listed_bits = 20;
-constexpr double hebrew_prefixed_bits = 23;
-constexpr double english_listed_bits = 18;
-// Most words of running text are in the lists: a word that is not is that much less likely.
-constexpr double hebrew_unlisted_bits = 2;
-constexpr double english_unlisted_bits = 6;
 constexpr double language_switch_bits = 7;
 constexpr double file_prior_limit_bits = 6;
 constexpr double trailing_mark_bits = 1;
@@ -55,38 +49,16 @@ double cost_of_runs(std::string_view text, Letter is_letter, Cost cost) {
     return total;
 }
 
-// A geresh inside a word follows the few letters that take one for a foreign sound.
-double unlisted_geresh_bits(std::string_view run) {
-    double bits = 0;
-    for (std::size_t i = 1; i < run.size(); ++i)
-        if (run[i] == '\'' && std::string_view("\xE2\xE6\xF5\xF6\xFA").find(run[i - 1]) == std::string_view::npos)
-            bits += stray_mark_bits;
-    return bits;
-}
-
 double hebrew_cost(std::string_view iso, bool& any_listed) {
     return cost_of_runs(iso, is_iso_letter, [&](std::string_view run) {
-        const double letters = hebrew_letter_bits(run);
-        switch (hebrew_listed(run)) {
-            case listed::yes:
-                any_listed = any_listed || run.size() >= 2;
-                return std::min(letters, hebrew_listed_bits);
-            case listed::with_prefix:
-                any_listed = any_listed || run.size() >= 2;
-                return std::min(letters, hebrew_prefixed_bits);
-            case listed::no:
-                break;
-        }
-        return letters + hebrew_unlisted_bits + unlisted_geresh_bits(run);
+        bool listed = false;
+        const double bits = hebrew_word_bits(run, listed);
+        any_listed = any_listed || (listed && run.size() >= 2);
+        return bits;
     });
 }
 
-double english_cost(std::string_view lower) {
-    return cost_of_runs(lower, is_lower, [](std::string_view run) {
-        const double letters = english_letter_bits(run);
-        return english_listed(run) ? std::min(letters, english_listed_bits) : letters + english_unlisted_bits;
-    });
-}
+double english_cost(std::string_view lower) { return cost_of_runs(lower, is_lower, english_word_bits); }
 
 // printf flags, width and precision between % and its conversion letter.
 bool after_percent(std::string_view line, std::size_t at) {

@@ -45,7 +45,50 @@ double letter_bits(const std::uint8_t* costs, std::string_view word, Symbol symb
     return total / 8.0;
 }
 
+// A listed word costs what picking it from its list would; the lists hold most words of running
+// text, so a word outside them costs more than its letters alone. Tuned on the tuning catalogues
+// of bench/guess_accuracy.
+constexpr double hebrew_listed_bits = 20;
+constexpr double hebrew_prefixed_bits = 23;
+constexpr double english_listed_bits = 18;
+constexpr double hebrew_unlisted_bits = 2;
+constexpr double english_unlisted_bits = 6;
+constexpr double stray_geresh_bits = 8;
+
+// A geresh inside a word follows the few letters that take one for a foreign sound.
+double stray_geresh(std::string_view iso) {
+    static constexpr auto takes_geresh = [] {
+        std::array<bool, 256> is{};
+        for (std::string_view name : {"gimel", "zayin", "tsadi", "tsadi sofit", "tav"}) is[iso_named(name)] = true;
+        return is;
+    }();
+    double bits = 0;
+    for (std::size_t i = 1; i < iso.size(); ++i)
+        if (iso[i] == '\'' && !takes_geresh[static_cast<unsigned char>(iso[i - 1])]) bits += stray_geresh_bits;
+    return bits;
+}
+
 }  // namespace
+
+double hebrew_word_bits(std::string_view iso, bool& in_list) {
+    const double letters = hebrew_letter_bits(iso);
+    switch (hebrew_listed(iso)) {
+        case listed::yes:
+            in_list = true;
+            return std::min(letters, hebrew_listed_bits);
+        case listed::with_prefix:
+            in_list = true;
+            return std::min(letters, hebrew_prefixed_bits);
+        case listed::no:
+            break;
+    }
+    return letters + hebrew_unlisted_bits + stray_geresh(iso);
+}
+
+double english_word_bits(std::string_view lower) {
+    const double letters = english_letter_bits(lower);
+    return english_listed(lower) ? std::min(letters, english_listed_bits) : letters + english_unlisted_bits;
+}
 
 bool joins_front(unsigned char iso) {
     static constexpr auto joining = [] {

@@ -47,7 +47,7 @@ const std::string letter_text = "cat " + sample("hebrew.utf8");
 const std::string letter_visual = visual + " < " + sample("hebrew.utf8");
 const std::string shopping = "cat " + sample("windows.utf8");
 const std::string shopping_visual = visual + " < " + sample("windows.utf8");
-const std::string read_forward = " Hebrew words read better in this order (87%); plain modes: ";
+const std::string read_forward = " Hebrew words read better in this order (89%); plain modes: ";
 const std::string read_forward_shopping = " Hebrew words read better in this order (60%); plain modes: none";
 
 class Forms : public testing::TestWithParam<form> {};
@@ -82,20 +82,20 @@ TEST_P(Forms, PlainModesThatGNamesDoTheSame) {
 INSTANTIATE_TEST_SUITE_P(
     Samples, Forms,
     testing::Values(
-        form{"Utf8", letter_text, "hebrew.utf8", "UTF-8, logical order, 136 of 155" + read_forward + "v", 0},
-        form{"Utf8Visual", letter_visual, "hebrew.utf8", "UTF-8, visual order, 136 of 155" + read_forward + "l", 0},
+        form{"Utf8", letter_text, "hebrew.utf8", "UTF-8, logical order, 138 of 155" + read_forward + "v", 0},
+        form{"Utf8Visual", letter_visual, "hebrew.utf8", "UTF-8, visual order, 138 of 155" + read_forward + "l", 0},
         form{"Iso", iso(letter_text), "hebrew.utf8",
-             "ISO Hebrew (ISO 8859-8), logical order, 136 of 155" + read_forward + "u", 0},
+             "ISO Hebrew (ISO 8859-8), logical order, 138 of 155" + read_forward + "u", 0},
         form{"IsoVisual", iso(letter_visual), "hebrew.utf8",
-             "ISO Hebrew (ISO 8859-8), visual order, 136 of 155" + read_forward + "l then u", 0},
+             "ISO Hebrew (ISO 8859-8), visual order, 138 of 155" + read_forward + "l then u", 0},
         form{"Pc", pc(letter_text), "hebrew.utf8",
-             "PC Hebrew (code page 862), logical order, 136 of 155" + read_forward + "U", 0},
+             "PC Hebrew (code page 862), logical order, 138 of 155" + read_forward + "U", 0},
         form{"PcVisual", pc(letter_visual), "hebrew.utf8",
-             "PC Hebrew (code page 862), visual order, 136 of 155" + read_forward + "l then U", 0},
+             "PC Hebrew (code page 862), visual order, 138 of 155" + read_forward + "l then U", 0},
         form{"PcAndIso", mixed(""), "hebrew.utf8",
-             "PC and ISO Hebrew mixed, logical order, 136 of 155" + read_forward + "d then u", 0},
+             "PC and ISO Hebrew mixed, logical order, 138 of 155" + read_forward + "d then u", 0},
         form{"PcAndIsoVisual", mixed(" | " + visual), "hebrew.utf8",
-             "PC and ISO Hebrew mixed, visual order, 136 of 155" + read_forward + "l then d then u", 0},
+             "PC and ISO Hebrew mixed, visual order, 138 of 155" + read_forward + "l then d then u", 0},
         // Points, a dash, an ellipsis and the sheqel sign: bytes that ISO 8859-8 does not have.
         form{"Windows1255", shopping + " | iconv -f UTF-8 -t CP1255", "windows.utf8",
              "windows-1255, logical order, 15 of 25" + read_forward_shopping, 0},
