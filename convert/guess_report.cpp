@@ -4,6 +4,7 @@
 
 #include "guess_text.h"
 #include "line_source.h"
+#include "jumble_reading.h"
 #include "text_kind.h"
 
 namespace zefta {
@@ -23,9 +24,21 @@ std::string_view coding_name(hebrew_coding coding) {
     return {};
 }
 
+// Bytes that a plain mode treats otherwise than g: what p takes back to 7-bit, and the
+// punctuation keys of the Hebrew layout, which k leaves alone.
+bool jumble_with_others(std::string_view text, hebrew_coding coding) {
+    for (unsigned char c : text) {
+        if (c >= 0x80) return true;
+        if (coding == hebrew_coding::keyboard)
+            for (auto [key, typed] : hebrew_layout_punctuation)
+                if (c == key) return true;
+    }
+    return false;
+}
+
 // The plain modes that give the same output, one after the other; empty where none do.
-std::string_view plain_modes(const text_kind& kind) {
-    const bool every_word = kind.hebrew == kind.words;
+std::string_view plain_modes(const text_kind& kind, std::string_view start) {
+    const bool every_word = kind.hebrew == kind.words && !jumble_with_others(start, kind.coding);
     const bool visual = kind.order == text_order::visual;
     switch (kind.coding) {
         case hebrew_coding::none: return "v";
@@ -49,7 +62,8 @@ void put_number(std::string& s, std::size_t n) {
 
 void report_hebrew(const input_file& in) {
     line_source src(in);
-    const text_kind kind = find_text_kind(src.look_ahead(look_ahead_size));
+    const std::string_view start = src.look_ahead(look_ahead_size);
+    const text_kind kind = find_text_kind(start);
     std::string line = in.name ? in.name : "-";
     line += ": ";
     line += coding_name(kind.coding);
@@ -70,7 +84,7 @@ void report_hebrew(const input_file& in) {
             line += "%)";
         }
     }
-    const std::string_view modes = plain_modes(kind);
+    const std::string_view modes = plain_modes(kind, start);
     line += "; plain modes: ";
     line += modes.empty() ? "none" : modes;
     line += '\n';

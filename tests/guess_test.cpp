@@ -122,6 +122,19 @@ TEST(Guess, EmptyAndShortInputs) {
     EXPECT_EQ(run_zefta({"g", file_with("ylem relm")}).out, "שלום עולם");
 }
 
+// k and p name no punctuation keys and take ISO letters back: G names them only where no such byte is.
+TEST(Guess, PlainModesOfJumbleOnlyWhereTheyDoTheSame) {
+    const std::string typed = file_with("akuo gukn\nakuo gukn\n");
+    const outcome report = run_zefta({"G", typed});
+    EXPECT_EQ(report.out.substr(report.out.find(": ") + 2),
+              "Israeli keys typed in English, logical order, 4 of 4 words read as Hebrew (100%); plain modes: k then u\n");
+    EXPECT_EQ(run_zefta({"g", typed}).out, run_shell("\"$ZEFTA\" k '" + typed + "' | \"$ZEFTA\" u -").out);
+    const outcome with_comma = run_zefta({"G", file_with("akuo' gukn\nakuo gukn\n")});
+    EXPECT_EQ(with_comma.out.substr(with_comma.out.find("plain modes")), "plain modes: none\n");
+    const outcome with_iso = run_zefta({"G", file_with("ylem relm \xF9\nylem relm\n")});
+    EXPECT_EQ(with_iso.out.substr(with_iso.out.find("plain modes")), "plain modes: none\n");
+}
+
 TEST(Guess, BrokenUtf8BecomesReplacementCharacters) {
     const std::string hebrew = "שלום עולם, זה מבחן של הקובץ\n";
     const outcome o = run_zefta({"g", file_with(hebrew + "ab\xff\xd7" + "\n" + hebrew + "\xd7")});
