@@ -65,4 +65,9 @@ void finish_output() {
     if (close(STDOUT_FILENO) != 0 && errno != EINTR) fail("Can't write standard output");
 }
 
+void finish_output_with_status(int status) {
+    finish_output();
+    std::_Exit(status);
+}
+
 }  // namespace zefta
