@@ -4,6 +4,7 @@
 
 #include "../convert/byte_map.h"
 #include "../convert/convert_bytes.h"
+#include "../convert/guess_text.h"
 #include "../convert/logical_lines.h"
 #include "../convert/reverse_lines.h"
 #include "../convert/utf8_modes.h"
@@ -28,7 +29,7 @@ void run_from_utf8(const input_file& in) {
 }
 
 // One row a letter, in no order that matters: a letter is found wherever its row stands.
-constexpr std::array<mode, 21> mode_table{{
+constexpr std::array<mode, 23> mode_table{{
     {'?', show_expanded_help, nullptr},
     {'h', show_hebrew_types, nullptr},
     {'t', nullptr, run_map<toggle_dos_iso>},
@@ -50,6 +51,8 @@ constexpr std::array<mode, 21> mode_table{{
     {'w', nullptr, run_from_utf8<iso_8859_8>},
     {'W', nullptr, run_from_utf8<code_page_862>},
     {'l', nullptr, logical_lines},
+    {'g', nullptr, recover_hebrew},
+    {'G', nullptr, report_hebrew},
 }};
 
 }  // namespace

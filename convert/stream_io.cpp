@@ -34,4 +34,9 @@ void finish_output() {
     if (!platform::close_output()) fail("Can't write standard output");
 }
 
+void finish_output_with_status(int status) {
+    finish_output();
+    std::_Exit(status);
+}
+
 }  // namespace zefta

@@ -31,6 +31,9 @@ bool output_is_pipe();
 // Writes all of it to standard output, or fails.
 void write_output(const void* data, std::size_t size);
 
+// Closes standard output as finish_output() does, then ends the run with this status.
+[[noreturn]] void finish_output_with_status(int status);
+
 // Closes standard output, the last write of every run: some file systems report a failed
 // write only here. A failure fails as a failed write does.
 void finish_output();

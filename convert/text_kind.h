@@ -1,0 +1,25 @@
+// Which coding and which order a text is in, judged from its start.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace zefta {
+
+enum class hebrew_coding { none, utf8, iso, windows, pc, pc_and_iso, seven_bit, keyboard };
+enum class text_order { logical, visual };
+
+struct text_kind {
+    hebrew_coding coding = hebrew_coding::none;
+    text_order order = text_order::logical;
+    std::size_t words = 0;    // words weighed
+    std::size_t hebrew = 0;   // of them read as Hebrew (7-bit and keys), or read in the order found
+};
+
+// How much of the start the judgement reads.
+inline constexpr std::size_t look_ahead_size = 32 * 1024;
+
+// from_start ends at a line end or at the end of the input.
+text_kind find_text_kind(std::string_view from_start);
+
+}  // namespace zefta

@@ -1,0 +1,272 @@
+#include "word_decision.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "word_model.h"
+
+namespace zefta {
+namespace {
+
+// Costs in bits, tuned on the tuning catalogues of bench/guess_accuracy.
+constexpr double language_switch_bits = 7;
+constexpr double file_prior_limit_bits = 6;
+constexpr double trailing_mark_bits = 1;
+constexpr double stray_mark_bits = 8;
+// A lone letter before a hyphen is the prefix of what follows, as in "the-DNS".
+constexpr double hyphen_prefix_bits = 12;
+
+constexpr unsigned char first_iso_letter = letter_table[0].iso;
+constexpr unsigned char last_iso_letter = letter_table[letter_count - 1].iso;
+
+bool is_iso_letter(unsigned char c) { return c >= first_iso_letter && c <= last_iso_letter; }
+bool is_lower(unsigned char c) { return c >= 'a' && c <= 'z'; }
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool is_alnum(unsigned char c) { return is_digit(c) || is_lower(c) || (c >= 'A' && c <= 'Z'); }
+
+// Runs of letters, with ' and " allowed between two of them; each run costs what its best
+// reading costs. A mark at the end of a word is common, anywhere else it is not.
+template <typename Letter, typename Cost>
+double cost_of_runs(std::string_view text, Letter is_letter, Cost cost) {
+    double total = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!is_letter(static_cast<unsigned char>(text[i]))) {
+            const bool last = i + 1 == text.size() && i > 0;
+            total += last && std::string_view(",.;:!?'").find(text[i]) != std::string_view::npos ? trailing_mark_bits
+                                                                                           : stray_mark_bits;
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < text.size() && (is_letter(static_cast<unsigned char>(text[j])) ||
+                                   ((text[j] == '\'' || text[j] == '"') && j + 1 < text.size() &&
+                                    is_letter(static_cast<unsigned char>(text[j + 1])))))
+            ++j;
+        total += cost(text.substr(i, j - i));
+        i = j;
+    }
+    return total;
+}
+
+double hebrew_cost(std::string_view iso, bool& any_listed) {
+    return cost_of_runs(iso, is_iso_letter, [&](std::string_view run) {
+        bool listed = false;
+        const double bits = hebrew_word_bits(run, listed);
+        any_listed = any_listed || (listed && run.size() >= 2);
+        return bits;
+    });
+}
+
+double english_cost(std::string_view lower) { return cost_of_runs(lower, is_lower, english_word_bits); }
+
+// printf flags, width and precision between % and its conversion letter.
+bool after_percent(std::string_view line, std::size_t at) {
+    while (at > 0 && (is_digit(line[at - 1]) || std::string_view(".$+#-'").find(line[at - 1]) != std::string_view::npos))
+        --at;
+    return at > 0 && line[at - 1] == '%';
+}
+
+// The length of a printf conversion at the start of the word, or 0.
+std::size_t conversion_length(std::string_view word) {
+    std::size_t n = 0;
+    while (n < word.size() && std::string_view("hlLqjzt").find(word[n]) != std::string_view::npos) ++n;
+    if (n < word.size() && std::string_view("diouxXeEfFgGaAcspn").find(word[n]) != std::string_view::npos) return n + 1;
+    return 0;
+}
+
+// Names, options, addresses and markup keep Latin letters whatever the letters say.
+bool looks_technical(std::string_view line, std::size_t begin, std::size_t end) {
+    const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
+    const unsigned char after = end < line.size() ? line[end] : ' ';
+    const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
+    const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
+    if (is_digit(before) || is_digit(after)) return true;
+    if (std::string_view("\\$@<{=~").find(static_cast<char>(before)) != std::string_view::npos) return true;
+    if (after == '@' || after == '=' || after == '>' || after == '}' || after == '(') return true;
+    if (before == '_' && is_alnum(before2)) return true;
+    if (after == '_' && is_alnum(after2)) return true;
+    if (before == '.' && is_alnum(before2)) return true;
+    if (after == '.' && is_alnum(after2)) return true;
+    if (before == '-' && (before2 == '-' || before2 == ' ' || begin == 1)) return true;
+    if (before == '/' || after == '/') return true;
+    if (before == ':' && after == '/') return true;
+    return false;
+}
+
+}  // namespace
+
+jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : reading_(reading), visual_(visual) {
+    for (unsigned c = 0; c < 256; ++c) {
+        const bool final_mark = c == ',' || c == '.' || c == ';';
+        byte_kinds_[c] = static_cast<unsigned char>((reading.never_hebrew[c] ? byte_never_hebrew : 0) |
+                                                    (final_mark ? 0 : byte_not_final_mark) |
+                                                    (is_iso_letter(reading.as_hebrew(static_cast<unsigned char>(c))) && !final_mark ? byte_letter : 0));
+    }
+}
+
+// A word is a run of word bytes, with ', " or the _ of a menu's access key between two of them.
+void jumble_decoder::split_words(std::string_view line) {
+    words_.clear();
+    const auto& in_word = reading_.in_word;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (!in_word[static_cast<unsigned char>(line[i])]) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < line.size() && (in_word[static_cast<unsigned char>(line[j])] ||
+                                   ((line[j] == '\'' || line[j] == '"' || line[j] == '_') && j + 1 < line.size() &&
+                                    in_word[static_cast<unsigned char>(line[j + 1])])))
+            ++j;
+        if (i > 0 && (line[i - 1] == '%' || std::string_view(".$+#-'0123456789").find(line[i - 1]) != std::string_view::npos) &&
+            after_percent(line, i)) {
+            const std::size_t n = conversion_length(line.substr(i, j - i));
+            if (n > 0) {
+                words_.push_back({i, i + n, word::kept, 0, false});
+                i += n;
+                continue;
+            }
+        }
+        // Visual order puts the conversion before its %.
+        if (visual_ && j < line.size() && line[j] == '%') {
+            const std::string conversion(line.rend() - static_cast<std::ptrdiff_t>(j), line.rend() - static_cast<std::ptrdiff_t>(i));
+            if (conversion_length(conversion) == conversion.size()) {
+                words_.push_back({i, j, word::kept, 0, false});
+                i = j;
+                continue;
+            }
+        }
+        words_.push_back({i, j, word::either, 0, false});
+        i = j;
+    }
+}
+
+void jumble_decoder::weigh(std::string_view line, word& w) {
+    const std::string_view text = line.substr(w.begin, w.end - w.begin);
+    unsigned bits = 0;
+    std::uint64_t fingerprint = 0xCBF29CE484222325ull;
+    for (unsigned char c : text) {
+        bits |= byte_kinds_[c];
+        fingerprint = (fingerprint ^ c) * 0x100000001B3ull;
+    }
+    if (bits & byte_never_hebrew) {
+        w.kind = word::kept;
+        return;
+    }
+    if (!(bits & byte_not_final_mark) && text.size() == 1) {
+        w.kind = word::kept;
+        return;
+    }
+    if (!(bits & byte_letter)) {
+        // Marks beside a digit, as in 6/7 or '99, are the same in both languages.
+        const bool by_digit = (w.begin > 0 && is_digit(line[w.begin - 1])) || (w.end < line.size() && is_digit(line[w.end]));
+        w.kind = by_digit ? word::kept : word::neutral;
+        return;
+    }
+    if (looks_technical(line, w.begin, w.end)) {
+        w.kind = word::kept;
+        return;
+    }
+    const known_word& k = weight_of(text, fingerprint);
+    w.hebrew_gain = k.hebrew_gain / 16.0;
+    w.listed = k.listed;
+    if (text.size() == 1 && w.end < line.size() && line[w.end] == '-' && joins_front(reading_.as_hebrew(text[0])))
+        w.hebrew_gain += hyphen_prefix_bits;
+}
+
+// Text repeats its words: each is weighed once, while it stays in the cache.
+const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view text, std::uint64_t h) {
+    const std::uint32_t fingerprint = static_cast<std::uint32_t>(h >> 32) | 1;
+    if (known_.empty()) known_.resize(known_words);
+    known_word& k = known_[h & (known_words - 1)];
+    if (k.fingerprint == fingerprint) return k;
+    scratch_.clear();
+    for (unsigned char c : text) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
+    if (visual_) std::reverse(scratch_.begin(), scratch_.end());
+    bool listed = false;
+    const double hebrew = hebrew_cost(scratch_, listed);
+    const double gain = std::clamp(english_cost(text) - hebrew, -2000.0, 2000.0);
+    k = {fingerprint, static_cast<std::int16_t>(std::lround(gain * 16)), listed};
+    return k;
+}
+
+// The likeliest languages for the chain of words, a change of language costing its bits.
+void jumble_decoder::decide() {
+    hebrew_.assign(words_.size(), 0);
+    const double share = (counts_.hebrew + 1.0) / (counts_.words + 2.0);
+    const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
+    std::vector<std::size_t>& chain = chain_;
+    chain.clear();
+    for (std::size_t n = 0; n < words_.size(); ++n)
+        if (words_[n].kind == word::either) chain.push_back(n);
+    if (chain.empty()) return;
+    auto& came_from = came_from_;
+    came_from.resize(chain.size());
+    double score[2];  // 0 English, 1 Hebrew
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+        const word& w = words_[chain[k]];
+        const double gain[2] = {0, w.hebrew_gain};
+        if (k == 0) {
+            score[0] = gain[0];
+            score[1] = gain[1] + prior;
+            continue;
+        }
+        double next[2];
+        for (int s = 0; s < 2; ++s) {
+            const double stay = score[s], change = score[1 - s] - language_switch_bits;
+            came_from[k][s] = static_cast<unsigned char>(stay >= change ? s : 1 - s);
+            next[s] = std::max(stay, change) + gain[s];
+        }
+        score[0] = next[0];
+        score[1] = next[1];
+    }
+    int s = score[1] > score[0] ? 1 : 0;
+    for (std::size_t k = chain.size(); k-- > 0;) {
+        hebrew_[chain[k]] = static_cast<unsigned char>(s);
+        s = came_from[k][s];
+    }
+    // A word between others takes the language of the one before it, or else of the one after;
+    // marks that touch a name or a placeholder (the quotes of '%s') stay with it.
+    int last = -1;
+    for (std::size_t n = 0; n < words_.size(); ++n) {
+        const word& w = words_[n];
+        if (w.kind == word::either) last = hebrew_[n];
+        if (w.kind != word::neutral) continue;
+        const bool touches_kept = (n > 0 && words_[n - 1].kind == word::kept && words_[n - 1].end == w.begin) ||
+                                  (n + 1 < words_.size() && words_[n + 1].kind == word::kept && words_[n + 1].begin == w.end);
+        hebrew_[n] = static_cast<unsigned char>(!touches_kept && (last == -1 ? hebrew_[chain[0]] : last));
+    }
+}
+
+void jumble_decoder::recover_line(std::string_view line, std::string& out) {
+    split_words(line);
+    for (word& w : words_)
+        if (w.kind == word::either) weigh(line, w);
+    decide();
+    std::size_t at = 0, words = 0, hebrew = 0, listed = 0;
+    for (std::size_t n = 0; n < words_.size(); ++n) {
+        const word& w = words_[n];
+        // A name or a placeholder is a word that stays as it is: it counts against "every word".
+        const bool placeholder = w.kind == word::kept && is_alnum(static_cast<unsigned char>(line[w.begin]));
+        if (w.kind == word::either || placeholder) {
+            ++words;
+            hebrew += hebrew_[n];
+            listed += hebrew_[n] && w.listed;
+        }
+        if (!hebrew_[n]) continue;
+        out.append(line.substr(at, w.begin - at));
+        for (std::size_t i = w.begin; i < w.end; ++i)
+            out.push_back(static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i]))));
+        at = w.end;
+    }
+    out.append(line.substr(at));
+    counts_.words += words;
+    counts_.hebrew += hebrew;
+    counts_.listed += listed;
+    counts_.lines += words > 0;
+    counts_.hebrew_lines += listed >= 2 && 2 * hebrew >= words;
+}
+
+}  // namespace zefta

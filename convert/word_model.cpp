@@ -1,0 +1,123 @@
+#include "word_model.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "guess_model.h"
+#include "letter_table.h"
+
+namespace zefta {
+namespace {
+
+using namespace guess_model;
+
+std::uint32_t fingerprint(std::string_view word) {
+    std::uint32_t h = 0x811C9DC5;
+    for (unsigned char c : word) h = (h ^ c) * 0x01000193;
+    return h;
+}
+
+bool listed_in(const std::uint32_t* words, const std::uint32_t* buckets, std::string_view word) {
+    const std::uint32_t f = fingerprint(word);
+    const std::uint32_t* first = words + buckets[f >> 16];
+    const std::uint32_t* last = words + buckets[(f >> 16) + 1];
+    return std::binary_search(first, last, f);
+}
+
+constexpr unsigned char iso_named(std::string_view name) {
+    for (const letter& l : letter_table)
+        if (l.name == name) return l.iso;
+    return 0;
+}
+
+template <typename Symbol>
+double letter_bits(const std::uint8_t* costs, std::string_view word, Symbol symbol) {
+    std::size_t context = (word_boundary * symbols + word_boundary) * symbols + word_boundary;
+    unsigned total = 0;
+    for (unsigned char c : word) {
+        const int s = symbol(c);
+        if (s < 0) continue;
+        total += costs[context * symbols + static_cast<std::size_t>(s)];
+        context = (context * symbols + static_cast<std::size_t>(s)) % (symbols * symbols * symbols);
+    }
+    total += costs[context * symbols + word_boundary];
+    return total / 8.0;
+}
+
+// A listed word costs what picking it from its list would; the lists hold most words of running
+// text, so a word outside them costs more than its letters alone. Tuned on the tuning catalogues
+// of bench/guess_accuracy.
+constexpr double hebrew_listed_bits = 20;
+constexpr double hebrew_prefixed_bits = 23;
+constexpr double english_listed_bits = 18;
+constexpr double hebrew_unlisted_bits = 2;
+constexpr double english_unlisted_bits = 6;
+constexpr double stray_geresh_bits = 8;
+
+// A geresh inside a word follows the few letters that take one for a foreign sound.
+double stray_geresh(std::string_view iso) {
+    static constexpr auto takes_geresh = [] {
+        std::array<bool, 256> is{};
+        for (std::string_view name : {"gimel", "zayin", "tsadi", "tsadi sofit", "tav"}) is[iso_named(name)] = true;
+        return is;
+    }();
+    double bits = 0;
+    for (std::size_t i = 1; i < iso.size(); ++i)
+        if (iso[i] == '\'' && !takes_geresh[static_cast<unsigned char>(iso[i - 1])]) bits += stray_geresh_bits;
+    return bits;
+}
+
+}  // namespace
+
+double hebrew_word_bits(std::string_view iso, bool& in_list) {
+    const double letters = hebrew_letter_bits(iso);
+    switch (hebrew_listed(iso)) {
+        case listed::yes:
+            in_list = true;
+            return std::min(letters, hebrew_listed_bits);
+        case listed::with_prefix:
+            in_list = true;
+            return std::min(letters, hebrew_prefixed_bits);
+        case listed::no:
+            break;
+    }
+    return letters + hebrew_unlisted_bits + stray_geresh(iso);
+}
+
+double english_word_bits(std::string_view lower) {
+    const double letters = english_letter_bits(lower);
+    return english_listed(lower) ? std::min(letters, english_listed_bits) : letters + english_unlisted_bits;
+}
+
+bool joins_front(unsigned char iso) {
+    static constexpr auto joining = [] {
+        std::array<bool, 256> is{};
+        for (std::string_view name : {"vav", "he", "bet", "kaf", "lamed", "mem", "shin"}) is[iso_named(name)] = true;
+        return is;
+    }();
+    return joining[iso];
+}
+
+listed hebrew_listed(std::string_view iso) {
+    if (listed_in(hebrew_words, hebrew_word_buckets, iso)) return listed::yes;
+    for (std::size_t front = 1; front <= 3 && front + 2 <= iso.size() && joins_front(iso[front - 1]); ++front)
+        if (listed_in(hebrew_words, hebrew_word_buckets, iso.substr(front))) return listed::with_prefix;
+    return listed::no;
+}
+
+bool english_listed(std::string_view lower) { return listed_in(english_words, english_word_buckets, lower); }
+
+double hebrew_letter_bits(std::string_view iso) {
+    return letter_bits(hebrew_letter_costs, iso, [](unsigned char c) {
+        return c >= letter_table[0].iso && c <= letter_table[26].iso ? c - letter_table[0].iso : -1;
+    });
+}
+
+double english_letter_bits(std::string_view lower) {
+    return letter_bits(english_letter_costs, lower, [](unsigned char c) {
+        return c >= 'a' && c <= 'z' ? c - 'a' : c == '\'' ? 26 : -1;
+    });
+}
+
+}  // namespace zefta

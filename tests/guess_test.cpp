@@ -1,0 +1,282 @@
+// Modes g and G through the built program on every form of one letter, with iconv and fribidi
+// making the forms; the word decision on the words that are hard to tell apart.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "convert/code_pages.h"
+#include "convert/cpu_features.h"
+#include "convert/utf8_repair.h"
+#include "convert/utf8.h"
+#include "convert/word_decision.h"
+#include "run_zefta.h"
+
+using namespace zefta;
+using namespace zefta_test;
+
+namespace {
+
+const std::string samples = ZEFTA_SOURCE_DIR "/tests/guess_samples/";
+const std::string visual = "fribidi --rtl --nopad --nobreak";
+
+std::string sample(const std::string& name) { return "'" + samples + name + "'"; }
+
+struct form {
+    const char* name;
+    std::string make;      // a shell command that writes the input
+    std::string original;  // the sample g must give back
+    std::string report;    // G's line, after "-: "
+    int status;
+};
+
+void PrintTo(const form& f, std::ostream* os) { *os << f.name; }
+
+std::string iso(const std::string& from) { return from + " | iconv -f UTF-8 -t ISO-8859-8"; }
+std::string pc(const std::string& from) { return from + " | iconv -f UTF-8 -t CP862"; }
+std::string stripped(const std::string& from) { return iso(from) + " | tr '\\340-\\372' '\\140-\\172'"; }
+// The first half in ISO Hebrew, the rest in PC Hebrew, as a file edited on two systems.
+std::string mixed(const std::string& through) {
+    return "{ head -n 11 " + sample("hebrew.utf8") + through + " | iconv -f UTF-8 -t ISO-8859-8; tail -n +12 " +
+           sample("hebrew.utf8") + through + " | iconv -f UTF-8 -t CP862; }";
+}
+
+const std::string letter_text = "cat " + sample("hebrew.utf8");
+const std::string letter_visual = visual + " < " + sample("hebrew.utf8");
+const std::string shopping = "cat " + sample("windows.utf8");
+const std::string shopping_visual = visual + " < " + sample("windows.utf8");
+const std::string read_forward = " Hebrew words read better in this order (89%); plain modes: ";
+const std::string read_forward_shopping = " Hebrew words read better in this order (60%); plain modes: none";
+
+class Forms : public testing::TestWithParam<form> {};
+
+TEST_P(Forms, GiveTheLetterBackAndSayWhatTheyWere) {
+    ZEFTA_NEEDS_LINUX("shell pipelines through iconv and fribidi");
+    const form& f = GetParam();
+    const outcome g = run_shell(f.make + " | \"$ZEFTA\" g -");
+    EXPECT_EQ(g.out, read_file(samples + f.original));
+    EXPECT_EQ(g.err, "");
+    EXPECT_EQ(g.status, 0);
+    const outcome report = run_shell(f.make + " | \"$ZEFTA\" G -");
+    EXPECT_EQ(report.out, "-: " + f.report + "\n");
+    EXPECT_EQ(report.err, "");
+    EXPECT_EQ(report.status, f.status);
+}
+
+// The plain modes that G names give what g gives.
+TEST_P(Forms, PlainModesThatGNamesDoTheSame) {
+    ZEFTA_NEEDS_LINUX("shell pipelines through iconv and fribidi");
+    const form& f = GetParam();
+    const std::string marker = "plain modes: ";
+    std::string modes = f.report.substr(f.report.find(marker) + marker.size());
+    if (modes == "none") GTEST_SKIP() << "no plain mode does it";
+    std::string pipeline = f.make;
+    for (std::size_t at = 0; at < modes.size();) {
+        pipeline += " | \"$ZEFTA\" " + modes.substr(at, 1) + " /dev/stdin";
+        at = modes.find(" then ", at);
+        at = at == std::string::npos ? modes.size() : at + 6;
+    }
+    EXPECT_EQ(run_shell(pipeline).out, run_shell(f.make + " | \"$ZEFTA\" g -").out) << pipeline;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, Forms,
+    testing::Values(
+        form{"Utf8", letter_text, "hebrew.utf8", "UTF-8, logical order, 138 of 155" + read_forward + "v", 0},
+        form{"Utf8Visual", letter_visual, "hebrew.utf8", "UTF-8, visual order, 138 of 155" + read_forward + "l", 0},
+        form{"Iso", iso(letter_text), "hebrew.utf8",
+             "ISO Hebrew (ISO 8859-8), logical order, 138 of 155" + read_forward + "u", 0},
+        form{"IsoVisual", iso(letter_visual), "hebrew.utf8",
+             "ISO Hebrew (ISO 8859-8), visual order, 138 of 155" + read_forward + "l then u", 0},
+        form{"Pc", pc(letter_text), "hebrew.utf8",
+             "PC Hebrew (code page 862), logical order, 138 of 155" + read_forward + "U", 0},
+        form{"PcVisual", pc(letter_visual), "hebrew.utf8",
+             "PC Hebrew (code page 862), visual order, 138 of 155" + read_forward + "l then U", 0},
+        form{"PcAndIso", mixed(""), "hebrew.utf8",
+             "PC and ISO Hebrew mixed, logical order, 138 of 155" + read_forward + "d then u", 0},
+        form{"PcAndIsoVisual", mixed(" | " + visual), "hebrew.utf8",
+             "PC and ISO Hebrew mixed, visual order, 138 of 155" + read_forward + "l then d then u", 0},
+        // Points, a dash, an ellipsis and the sheqel sign: bytes that ISO 8859-8 does not have.
+        form{"Windows1255", shopping + " | iconv -f UTF-8 -t CP1255", "windows.utf8",
+             "windows-1255, logical order, 15 of 25" + read_forward_shopping, 0},
+        form{"Windows1255Visual", shopping_visual + " | iconv -f UTF-8 -t CP1255", "windows.utf8",
+             "windows-1255, visual order, 15 of 25" + read_forward_shopping, 0},
+        form{"SevenBit", stripped(letter_text), "hebrew.utf8",
+             "7-bit old PC Hebrew, logical order, 156 of 196 words read as Hebrew (79%); plain modes: none", 0},
+        form{"SevenBitVisual", stripped(letter_visual), "hebrew.utf8",
+             "7-bit old PC Hebrew, visual order, 156 of 196 words read as Hebrew (79%); plain modes: none", 0},
+        // Typed with the punctuation of the Hebrew layout after Hebrew words; the model reads two
+        // words wrong, and the sample keeps them so that a change there shows.
+        form{"Keyboard", "cat " + sample("keyboard.txt"), "keyboard.utf8",
+             "Israeli keys typed in English, logical order, 156 of 193 words read as Hebrew (80%); plain modes: none", 0},
+        form{"English", "cat " + sample("english.txt"), "english.txt", "no Hebrew, 235 words; plain modes: v", 1}),
+    [](const testing::TestParamInfo<form>& p) { return std::string(p.param.name); });
+
+TEST(Guess, EmptyAndShortInputs) {
+    EXPECT_EQ(run_zefta({"g", file_with("")}).out, "");
+    const outcome empty = run_zefta({"G", file_with("")});
+    EXPECT_EQ(empty.out.substr(empty.out.find(": ")), ": no Hebrew, 0 words; plain modes: v\n");
+    EXPECT_EQ(empty.status, 1);
+    // Two words are enough when they are all there is.
+    EXPECT_EQ(run_zefta({"g", file_with("ylem relm\n")}).out, "שלום עולם\n");
+    EXPECT_EQ(run_zefta({"g", file_with("ylem relm")}).out, "שלום עולם");
+}
+
+// k and p name no punctuation keys and take ISO letters back: G names them only where no such byte is.
+TEST(Guess, PlainModesOfJumbleOnlyWhereTheyDoTheSame) {
+    const std::string typed = file_with("akuo gukn\nakuo gukn\n");
+    const outcome report = run_zefta({"G", typed});
+    EXPECT_EQ(report.out.substr(report.out.find(": ") + 2),
+              "Israeli keys typed in English, logical order, 4 of 4 words read as Hebrew (100%); plain modes: k then u\n");
+    EXPECT_EQ(run_zefta({"g", typed}).out, run_zefta({"u", file_with(run_zefta({"k", typed}).out)}).out);
+    const outcome with_comma = run_zefta({"G", file_with("akuo' gukn\nakuo gukn\n")});
+    EXPECT_EQ(with_comma.out.substr(with_comma.out.find("plain modes")), "plain modes: none\n");
+    const outcome with_iso = run_zefta({"G", file_with("ylem relm \xF9\nylem relm\n")});
+    EXPECT_EQ(with_iso.out.substr(with_iso.out.find("plain modes")), "plain modes: none\n");
+}
+
+TEST(Guess, BrokenUtf8BecomesReplacementCharacters) {
+    const std::string hebrew = "שלום עולם, זה מבחן של הקובץ\n";
+    const outcome o = run_zefta({"g", file_with(hebrew + "ab\xff\xd7" + "\n" + hebrew + "\xd7")});
+    EXPECT_EQ(o.out, hebrew + "ab\uFFFD\uFFFD\n" + hebrew + "\uFFFD");
+    EXPECT_EQ(o.status, 0);
+}
+
+// A line longer than the pieces it is read in: no character is cut, no word is lost.
+TEST(Guess, LongLinesKeepTheirCharacters) {
+    std::string line;
+    while (line.size() < 200 * 1024) line += "שלום עולם, זה מבחן של הקובץ. ";
+    EXPECT_EQ(run_zefta({"g", file_with(line + "\n")}).out, line + "\n");
+    std::string seven_bit;
+    while (seven_bit.size() < 200 * 1024) seven_bit += "ylem relm ";
+    std::string hebrew;
+    while (hebrew.size() < seven_bit.size() / 10 * 18) hebrew += "שלום עולם ";
+    EXPECT_EQ(run_zefta({"g", file_with(seven_bit)}).out, hebrew);
+}
+
+// English first, beyond the look-ahead, and Hebrew further on: the Hebrew is still read.
+TEST(Guess, HebrewAfterALongEnglishStart) {
+    std::string english;
+    while (english.size() < 100 * 1024) english += "The quick brown fox jumps over the lazy dog.\n";
+    const std::string jumble = "ylem relm, fd nago yl dweau\n";
+    const std::string hebrew = "שלום עולם, זה מבחן של הקובץ\n";
+    EXPECT_EQ(run_zefta({"g", file_with(english + jumble + jumble)}).out, english + hebrew + hebrew);
+    // G judges the start only.
+    EXPECT_EQ(run_zefta({"G", file_with(english + jumble + jumble)}).status, 1);
+}
+
+TEST(Guess, FailuresAreReported) {
+    redirect full_disk;
+    if (on_linux)
+        full_disk.stdout_path = "/dev/full";
+    else
+        full_disk.close_stdout = true;
+    for (const char* mode : {"g", "G"}) {
+        const outcome directory = run_zefta({mode, "/"});
+        EXPECT_EQ(directory.err, "Can't read file /\n") << mode;
+        EXPECT_EQ(directory.status, 1) << mode;
+        const outcome full = run_zefta({mode, samples + "hebrew.utf8"}, full_disk);
+        EXPECT_EQ(full.err, "Can't write standard output\n") << mode;
+        EXPECT_EQ(full.status, 1) << mode;
+    }
+}
+
+// ISO Hebrew letters as UTF-8, the rest as it is: the decoder's output in a readable form.
+std::string as_utf8(const std::string& iso) {
+    std::string out;
+    for (unsigned char c : iso) {
+        unsigned char bytes[utf8_max_length];
+        out.append(reinterpret_cast<const char*>(bytes), encode_utf8(iso_8859_8.to_unicode[c], bytes));
+    }
+    return out;
+}
+
+struct hard_case {
+    const char* what;
+    bool keyboard;
+    bool visual;
+    std::string line;
+    std::string want;
+};
+
+void PrintTo(const hard_case& c, std::ostream* os) { *os << c.what; }
+
+class HardWords : public testing::TestWithParam<hard_case> {};
+
+TEST_P(HardWords, AreReadRight) {
+    const hard_case& c = GetParam();
+    jumble_decoder decoder(c.keyboard ? keyboard_reading : seven_bit_reading, c.visual);
+    std::string out;
+    decoder.recover_line(c.line, out);
+    EXPECT_EQ(as_utf8(out), c.want) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HardWords,
+    testing::Values(
+        hard_case{"short Hebrew words among longer ones", false, false, "yl `z dwavim yl dnyxc",
+                  "של את הקבצים של המשרד"},
+        hard_case{"short English words that are also Hebrew jumble", false, false, "copy it to a disk or a net",
+                  "copy it to a disk or a net"},
+        hard_case{"English words with capitals stay", false, false, "Warty Warthog is the name",
+                  "Warty Warthog is the name"},
+        hard_case{"numbers and placeholders inside Hebrew", false, false, "pnv`e 5 wavim a-%s ebm %d yexez",
+                  "נמצאו 5 קבצים ב-%s וגם %d שורות"},
+        hard_case{"a file name, an option and an address inside Hebrew", false, false,
+                  "dweau notes.txt rm --help pylg `l mail@example.org",
+                  "הקובץ notes.txt עם --help נשלח אל mail@example.org"},
+        hard_case{"a prefix joined to a name by a hyphen", false, false, "rckeo d-DNS pkyl", "עדכון ה-DNS נכשל"},
+        hard_case{"keys of final letters end Hebrew words, punctuation keys follow them", true, false,
+                  "akuo' guko/ kt ch,", "שלום, עולם. לא בית"},
+        hard_case{"a comma key inside Hebrew is a tav", true, false, "f,c, t, zv` ,usv/", "כתבת את זה; תודה."},
+        hard_case{"a trailing comma, stop and semicolon after English are punctuation", true, false,
+                  "hello, world. yes; no", "hello, world. yes; no"},
+        hard_case{"q and w type a slash and a geresh in Hebrew", true, false, "euc.q,hehhv mwhpx",
+                  "קובץ/תיקייה צ'יפס"},
+        hard_case{"a placeholder inside Hebrew typed text stays", true, false, "veuc. %s kt bnmt",
+                  "הקובץ %s לא נמצא"},
+        hard_case{"a quote that touches a placeholder stays with it", true, false, "vnxnl w%s' kt bnmt",
+                  "המסמך '%s' לא נמצא"},
+        hard_case{"visual order reads Hebrew words from their end", false, true, "uaewd ly mely",
+                  "ץבוקה לש םולש"}),
+    [](const testing::TestParamInfo<hard_case>& p) {
+        std::string name;
+        for (const char* c = p.param.what; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return name;
+    });
+
+}  // namespace
+
+namespace {
+
+// The vector check of g's UTF-8 against the plain loop, on pieces that break it at every offset.
+TEST(Utf8Repair, VectorCheckAgreesWithThePlainLoop) {
+    if (!cpu_has_vector_kernels()) GTEST_SKIP() << "no vector kernel here";
+    const std::string pieces[] = {"a", " ", "ש", "לום", "\u20AC", "\xF0\x9F\x98\x80", "\xD7", "\x80", "\xC1\xBF", "\xFF"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::string s;
+        const int count = static_cast<int>(random() % 80);
+        for (int k = 0; k < count; ++k) s += pieces[random() % (random() % 4 == 0 ? std::size(pieces) : 4)];
+        const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+        ASSERT_EQ(well_formed_prefix(p, s.size()), well_formed_prefix_scalar(p, s.size())) << testing::PrintToString(s);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GuessModel, IsWhatItsScriptMakesOfTheWordLists) {
+    ZEFTA_NEEDS_LINUX("the script and Debian's word lists");
+    const std::string source = ZEFTA_SOURCE_DIR;
+    const outcome o =
+        run_shell("'" + source + "/convert/make_guess_model' | cmp - '" + source + "/convert/guess_model.cpp'");
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.status, 0);
+}
+
+}  // namespace
