@@ -32,6 +32,8 @@ namespace {
 constexpr unsigned char hebrew_byte = 1, ltr_byte = 2, digit_byte = 4;
 constexpr unsigned char paired_byte = 8;  // a bracket or a quotation mark
 constexpr unsigned char mirrored_byte = 16;
+// A line past ASCII that lacks either is no UTF-8, and needs no closer look to tell.
+constexpr unsigned char continuation_byte = 32, lead_byte = 64;
 inline constexpr std::array<unsigned char, 256> eight_bit_kinds = [] {
     std::array<unsigned char, 256> t{};
     for (std::size_t b = 0; b < 256; ++b) {
@@ -41,7 +43,9 @@ inline constexpr std::array<unsigned char, 256> eight_bit_kinds = [] {
         t[b] = static_cast<unsigned char>((eight_bit_letters[b] ? hebrew_byte : 0) |
                                           (c == bidi_class::L || c == bidi_class::EN ? ltr_byte : 0) |
                                           (c == bidi_class::EN ? digit_byte : 0) | (paired ? paired_byte : 0) |
-                                          (b < 128 && mirror_of(code) != code ? mirrored_byte : 0));
+                                          (b < 128 && mirror_of(code) != code ? mirrored_byte : 0) |
+                                          (b >= 0x80 && b < 0xC0 ? continuation_byte : 0) |
+                                          (b >= 0xC0 ? lead_byte : 0));
     }
     return t;
 }();
@@ -325,14 +329,15 @@ bool has_hebrew_letter(const unsigned char* p, std::size_t n, line_coding coding
     return false;
 }
 
-void visual_to_logical(const unsigned char* in, std::size_t n, line_coding coding, unsigned char* out,
-                       reorder_scratch& scratch) {
-    if (coding == line_coding::utf8) {
-        if (has_hebrew_letter(in, n, coding)) reorder<utf8_text>(in, n, out, scratch);
-        else if (n > 0) std::memcpy(out, in, n);
-        return;
-    }
-    const unsigned char kinds = eight_bit_kinds_in(in, n);
+namespace {
+
+void utf8_to_logical(const unsigned char* in, std::size_t n, unsigned char* out, reorder_scratch& scratch) {
+    if (has_hebrew_letter(in, n, line_coding::utf8)) reorder<utf8_text>(in, n, out, scratch);
+    else if (n > 0) std::memcpy(out, in, n);
+}
+
+void eight_bit_to_logical(const unsigned char* in, std::size_t n, unsigned char kinds, unsigned char* out,
+                          reorder_scratch& scratch) {
     if (!(kinds & hebrew_byte)) {
         if (n > 0) std::memcpy(out, in, n);
     } else if (!(kinds & ltr_byte)) {  // most Hebrew lines: no run keeps its order
@@ -344,6 +349,21 @@ void visual_to_logical(const unsigned char* in, std::size_t n, line_coding codin
     } else {
         reorder_unpaired(in, n, kinds & digit_byte, out, scratch);
     }
+}
+
+}  // namespace
+
+void visual_to_logical(const unsigned char* in, std::size_t n, line_coding coding, unsigned char* out,
+                       reorder_scratch& scratch) {
+    if (coding == line_coding::utf8) utf8_to_logical(in, n, out, scratch);
+    else eight_bit_to_logical(in, n, eight_bit_kinds_in(in, n), out, scratch);
+}
+
+void line_to_logical(const unsigned char* in, std::size_t n, unsigned char* out, reorder_scratch& scratch) {
+    const unsigned char kinds = eight_bit_kinds_in(in, n);
+    constexpr unsigned char utf8_bytes = continuation_byte | lead_byte;
+    if ((kinds & utf8_bytes) == utf8_bytes && is_utf8(in, n)) utf8_to_logical(in, n, out, scratch);
+    else eight_bit_to_logical(in, n, kinds, out, scratch);
 }
 
 }  // namespace zefta
