@@ -10,20 +10,6 @@ void logical_line(const unsigned char* in, std::size_t n, unsigned char* out, re
     for (std::size_t i = body; i < n; ++i) out[i] = in[i];  // at most CR LF
 }
 
-std::size_t logical_complete_lines(const unsigned char* in, std::size_t n, unsigned char* out,
-                                   reorder_scratch& scratch) {
-    std::size_t pos = 0;
-    while (const auto* line_feed = static_cast<const unsigned char*>(std::memchr(in + pos, '\n', n - pos))) {
-        const auto end = static_cast<std::size_t>(line_feed - in);
-        const std::size_t body = end > pos && in[end - 1] == '\r' ? end - 1 : end;
-        line_to_logical(in + pos, body - pos, out + pos, scratch);
-        out[body] = in[body];
-        out[end] = '\n';
-        pos = end + 1;
-    }
-    return pos;
-}
-
 void logical_lines(const input_file& in) {
     alignas(4096) static unsigned char in_buf[block_size];
     alignas(4096) static unsigned char out_buf[block_size];

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "logical_kernel.h"
 #include "stream_io.h"
 #include "visual_to_logical.h"
 
@@ -13,11 +14,6 @@ namespace zefta {
 // One line with its line end (LF, CR LF, or none at the end of the input) into out[0, n): the
 // line end stays at the end, and each line is read in the coding it is valid in.
 void logical_line(const unsigned char* in, std::size_t n, unsigned char* out, reorder_scratch& scratch);
-
-// Every complete line at the front of in[0, n) into the same places of out; returns the bytes
-// they hold. What follows is a line that needs more input.
-std::size_t logical_complete_lines(const unsigned char* in, std::size_t n, unsigned char* out,
-                                   reorder_scratch& scratch);
 
 // The mode over any source: read(buf, room) gives 0 at the end, write(data, n) takes it all. Both
 // buffers hold cap bytes; a line longer than that is gathered in memory of its own.

@@ -1,5 +1,6 @@
 #include "visual_to_logical.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -311,6 +312,75 @@ void reorder_unpaired(const unsigned char* in, std::size_t n, bool digits, unsig
     write_logical<eight_bit_text>(in, n, marks, n, out);
 }
 
+// A line of at most 64 characters without brackets or quotation marks: the rules of
+// resolve_numbers and mark_runs on masks of a bit a character, with no branch that depends on
+// the characters, for the branches of those loops cost more than their work on a short line.
+using char_mask = std::uint64_t;
+constexpr std::size_t mask_chars = 64;
+
+// The classes that the rules tell apart, a bit each.
+constexpr unsigned char latin_flag = 1, number_flag = 2, rtl_flag = 4, break_flag = 8, separator_flag = 16,
+                        terminator_flag = 32;
+inline constexpr std::array<unsigned char, 256> eight_bit_flags = [] {
+    std::array<unsigned char, 256> t{};
+    for (std::size_t b = 0; b < 256; ++b) {
+        const bidi_class c = eight_bit_classes[b];
+        t[b] = c == bidi_class::L ? latin_flag : c == bidi_class::EN ? number_flag : c == bidi_class::R ? rtl_flag
+             : c == bidi_class::S ? break_flag : c == bidi_class::ES || c == bidi_class::CS ? separator_flag
+             : c == bidi_class::ET ? terminator_flag : 0;
+    }
+    return t;
+}();
+
+// Each bit of from carried up (to later characters) through the run of through that holds it.
+constexpr char_mask spread_up(char_mask from, char_mask through) {
+    for (unsigned s = 1; s < mask_chars; s *= 2) {
+        from |= (from << s) & through;
+        through &= through << s;
+    }
+    return from;
+}
+
+constexpr char_mask spread_down(char_mask from, char_mask through) {
+    for (unsigned s = 1; s < mask_chars; s *= 2) {
+        from |= (from >> s) & through;
+        through &= through >> s;
+    }
+    return from;
+}
+
+void reorder_unpaired_by_masks(const unsigned char* in, std::size_t n, unsigned char kinds, unsigned char* out) {
+    char_mask latin = 0, number = 0, rtl = 0, breaks = 0, separator = 0, terminator = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned f = eight_bit_flags[in[i]];
+        latin |= char_mask{f & latin_flag} << i;
+        number |= char_mask{(f & number_flag) >> 1} << i;
+        rtl |= char_mask{(f & rtl_flag) >> 2} << i;
+        breaks |= char_mask{(f & break_flag) >> 3} << i;
+        separator |= char_mask{(f & separator_flag) >> 4} << i;
+        terminator |= char_mask{(f & terminator_flag) >> 5} << i;
+    }
+    const char_mask all = n == mask_chars ? ~char_mask{0} : (char_mask{1} << n) - 1;
+    // resolve_numbers: a single separator between digits, then terminators beside a digit.
+    number |= separator & (number << 1) & (number >> 1);
+    number |= spread_up((number << 1) & terminator, terminator) | spread_down((number >> 1) & terminator, terminator);
+    // mark_runs: a stretch of neutrals between two characters of runs joins them when a Latin
+    // letter came before it in the chain of runs and stretches that it is part of.
+    const char_mask kept = latin | number;
+    const char_mask neutral = all & ~(kept | rtl | breaks);
+    const char_mask between = spread_up((kept << 1) & neutral, neutral) & spread_down((kept >> 1) & neutral, neutral);
+    const char_mask ltr = kept | (between & spread_up(latin, kept | between));
+    reverse_chunk(in, n, out);
+    if (kinds & mirrored_byte)
+        for (std::size_t i = 0; i < n; ++i) out[i] = eight_bit_mirrors[out[i]];
+    for (char_mask rest = ltr; rest != 0;) {
+        const auto start = static_cast<std::size_t>(std::countr_zero(rest));
+        const auto length = static_cast<std::size_t>(std::countr_one(rest >> start));
+        std::memcpy(out + n - start - length, in + start, length);
+        rest = start + length < mask_chars ? rest & (~char_mask{0} << (start + length)) : 0;
+    }
+}
+
 // The UTF-8 of the letters: one lead byte, then a second byte in a range.
 constexpr std::array<unsigned char, utf8_max_length> utf8_of(char32_t c) {
     std::array<unsigned char, utf8_max_length> bytes{};
@@ -368,6 +438,8 @@ void line_to_logical(const unsigned char* in, std::size_t n, unsigned char* out,
     const unsigned char kinds = eight_bit_kinds_in(in, n);
     constexpr unsigned char utf8_bytes = continuation_byte | lead_byte;
     if ((kinds & utf8_bytes) == utf8_bytes && is_utf8(in, n)) utf8_to_logical(in, n, out, scratch);
+    else if ((kinds & (hebrew_byte | ltr_byte | paired_byte)) == (hebrew_byte | ltr_byte) && n <= mask_chars)
+        reorder_unpaired_by_masks(in, n, kinds, out);
     else eight_bit_to_logical(in, n, kinds, out, scratch);
 }
 
