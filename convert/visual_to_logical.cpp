@@ -349,16 +349,33 @@ constexpr char_mask spread_down(char_mask from, char_mask through) {
     return from;
 }
 
+// Eight bytes of eight bits as a matrix, turned about its diagonal: byte j's bit b becomes byte b's bit j.
+constexpr std::uint64_t transposed(std::uint64_t x) {
+    std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAu;
+    x ^= t ^ (t << 7);
+    t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCu;
+    x ^= t ^ (t << 14);
+    t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0u;
+    return x ^ t ^ (t << 28);
+}
+static_assert(transposed(0x0000000000000002u) == 0x0000000000000100u);
+static_assert(transposed(0x8000000000000000u) == 0x8000000000000000u);
+static_assert(transposed(0x0000000000000080u) == 0x0100000000000000u);
+
 void reorder_unpaired_by_masks(const unsigned char* in, std::size_t n, unsigned char kinds, unsigned char* out) {
     char_mask latin = 0, number = 0, rtl = 0, breaks = 0, separator = 0, terminator = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned f = eight_bit_flags[in[i]];
-        latin |= char_mask{f & latin_flag} << i;
-        number |= char_mask{(f & number_flag) >> 1} << i;
-        rtl |= char_mask{(f & rtl_flag) >> 2} << i;
-        breaks |= char_mask{(f & break_flag) >> 3} << i;
-        separator |= char_mask{(f & separator_flag) >> 4} << i;
-        terminator |= char_mask{(f & terminator_flag) >> 5} << i;
+    for (std::size_t at = 0; at < n; at += 8) {  // the flags of eight characters, then a mask of each flag
+        std::uint64_t flags = 0;
+        const std::size_t chars = n - at < 8 ? n - at : 8;
+        for (std::size_t k = 0; k < chars; ++k) flags |= std::uint64_t{eight_bit_flags[in[at + k]]} << (8 * k);
+        const std::uint64_t masks = transposed(flags);
+        auto mask_of = [&](unsigned char flag) { return ((masks >> (8 * std::countr_zero(flag))) & 0xFF) << at; };
+        latin |= mask_of(latin_flag);
+        number |= mask_of(number_flag);
+        rtl |= mask_of(rtl_flag);
+        breaks |= mask_of(break_flag);
+        separator |= mask_of(separator_flag);
+        terminator |= mask_of(terminator_flag);
     }
     const char_mask all = n == mask_chars ? ~char_mask{0} : (char_mask{1} << n) - 1;
     // resolve_numbers: a single separator between digits, then terminators beside a digit.
