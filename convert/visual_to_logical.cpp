@@ -318,29 +318,26 @@ void reorder_unpaired(const unsigned char* in, std::size_t n, bool digits, unsig
 using char_mask = std::uint64_t;
 constexpr std::size_t mask_chars = 64;
 
-// The classes that the rules tell apart, a bit each.
-constexpr unsigned char latin_flag = 1, number_flag = 2, rtl_flag = 4, break_flag = 8, separator_flag = 16,
-                        terminator_flag = 32;
-inline constexpr std::array<unsigned char, 256> eight_bit_flags = [] {
-    std::array<unsigned char, 256> t{};
+// The classes that the rules tell apart, a byte each in the word of a byte value, so that the
+// words of eight characters, each shifted by its place, add up to a mask of eight bits a class.
+enum mask_class { latin_class, number_class, rtl_class, break_class, separator_class, terminator_class };
+inline constexpr std::array<std::uint64_t, 256> eight_bit_mask_classes = [] {
+    std::array<std::uint64_t, 256> t{};
     for (std::size_t b = 0; b < 256; ++b) {
         const bidi_class c = eight_bit_classes[b];
-        t[b] = c == bidi_class::L ? latin_flag : c == bidi_class::EN ? number_flag : c == bidi_class::R ? rtl_flag
-             : c == bidi_class::S ? break_flag : c == bidi_class::ES || c == bidi_class::CS ? separator_flag
-             : c == bidi_class::ET ? terminator_flag : 0;
+        const int m = c == bidi_class::L ? latin_class : c == bidi_class::EN ? number_class
+                    : c == bidi_class::R ? rtl_class : c == bidi_class::S ? break_class
+                    : c == bidi_class::ES || c == bidi_class::CS ? separator_class
+                    : c == bidi_class::ET ? terminator_class : -1;
+        t[b] = m < 0 ? 0 : std::uint64_t{1} << (8 * m);
     }
     return t;
 }();
 
-// Each bit of from carried up (to later characters) through the run of through that holds it.
-constexpr char_mask spread_up(char_mask from, char_mask through) {
-    for (unsigned s = 1; s < mask_chars; s *= 2) {
-        from |= (from << s) & through;
-        through &= through << s;
-    }
-    return from;
-}
+// The runs of through that hold a bit of starts at their first character, whole.
+constexpr char_mask runs_from(char_mask starts, char_mask through) { return through & ~(through + starts); }
 
+// Each bit of from carried down (to earlier characters) through the run of through that holds it.
 constexpr char_mask spread_down(char_mask from, char_mask through) {
     for (unsigned s = 1; s < mask_chars; s *= 2) {
         from |= (from >> s) & through;
@@ -349,44 +346,32 @@ constexpr char_mask spread_down(char_mask from, char_mask through) {
     return from;
 }
 
-// Eight bytes of eight bits as a matrix, turned about its diagonal: byte j's bit b becomes byte b's bit j.
-constexpr std::uint64_t transposed(std::uint64_t x) {
-    std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAu;
-    x ^= t ^ (t << 7);
-    t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCu;
-    x ^= t ^ (t << 14);
-    t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0u;
-    return x ^ t ^ (t << 28);
-}
-static_assert(transposed(0x0000000000000002u) == 0x0000000000000100u);
-static_assert(transposed(0x8000000000000000u) == 0x8000000000000000u);
-static_assert(transposed(0x0000000000000080u) == 0x0100000000000000u);
-
 void reorder_unpaired_by_masks(const unsigned char* in, std::size_t n, unsigned char kinds, unsigned char* out) {
     char_mask latin = 0, number = 0, rtl = 0, breaks = 0, separator = 0, terminator = 0;
-    for (std::size_t at = 0; at < n; at += 8) {  // the flags of eight characters, then a mask of each flag
-        std::uint64_t flags = 0;
+    for (std::size_t at = 0; at < n; at += 8) {
+        std::uint64_t eight = 0;
         const std::size_t chars = n - at < 8 ? n - at : 8;
-        for (std::size_t k = 0; k < chars; ++k) flags |= std::uint64_t{eight_bit_flags[in[at + k]]} << (8 * k);
-        const std::uint64_t masks = transposed(flags);
-        auto mask_of = [&](unsigned char flag) { return ((masks >> (8 * std::countr_zero(flag))) & 0xFF) << at; };
-        latin |= mask_of(latin_flag);
-        number |= mask_of(number_flag);
-        rtl |= mask_of(rtl_flag);
-        breaks |= mask_of(break_flag);
-        separator |= mask_of(separator_flag);
-        terminator |= mask_of(terminator_flag);
+        for (std::size_t k = 0; k < chars; ++k) eight |= eight_bit_mask_classes[in[at + k]] << k;
+        auto mask_of = [&](mask_class c) { return ((eight >> (8 * c)) & 0xFF) << at; };
+        latin |= mask_of(latin_class);
+        number |= mask_of(number_class);
+        rtl |= mask_of(rtl_class);
+        breaks |= mask_of(break_class);
+        separator |= mask_of(separator_class);
+        terminator |= mask_of(terminator_class);
     }
     const char_mask all = n == mask_chars ? ~char_mask{0} : (char_mask{1} << n) - 1;
     // resolve_numbers: a single separator between digits, then terminators beside a digit.
     number |= separator & (number << 1) & (number >> 1);
-    number |= spread_up((number << 1) & terminator, terminator) | spread_down((number >> 1) & terminator, terminator);
+    number |= runs_from((number << 1) & terminator, terminator) | spread_down((number >> 1) & terminator, terminator);
     // mark_runs: a stretch of neutrals between two characters of runs joins them when a Latin
     // letter came before it in the chain of runs and stretches that it is part of.
     const char_mask kept = latin | number;
     const char_mask neutral = all & ~(kept | rtl | breaks);
-    const char_mask between = spread_up((kept << 1) & neutral, neutral) & spread_down((kept >> 1) & neutral, neutral);
-    const char_mask ltr = kept | (between & spread_up(latin, kept | between));
+    const char_mask between = runs_from((kept << 1) & neutral, neutral) & spread_down((kept >> 1) & neutral, neutral);
+    const char_mask chain = kept | between, not_latin = chain & ~latin;
+    const char_mask before_latin = runs_from(chain & ~(chain << 1), not_latin);  // and chains without one
+    const char_mask ltr = kept | (between & ~before_latin);
     reverse_chunk(in, n, out);
     if (kinds & mirrored_byte)
         for (std::size_t i = 0; i < n; ++i) out[i] = eight_bit_mirrors[out[i]];
