@@ -52,14 +52,9 @@ inline constexpr std::array<unsigned char, 256> eight_bit_kinds = [] {
 }();
 
 unsigned char eight_bit_kinds_in(const unsigned char* p, std::size_t n) {
-    // Four lookups a step, each into a word of its own: left to itself the compiler packs the
-    // looked-up bytes into vector registers, which costs more than the lookups.
-    unsigned seen[4] = {};
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4)
-        for (std::size_t k = 0; k < 4; ++k) seen[k] |= eight_bit_kinds[p[i + k]];
-    for (; i < n; ++i) seen[0] |= eight_bit_kinds[p[i]];
-    return static_cast<unsigned char>(seen[0] | seen[1] | seen[2] | seen[3]);
+    unsigned char seen = 0;
+    for (std::size_t i = 0; i < n; ++i) seen |= eight_bit_kinds[p[i]];
+    return seen;
 }
 
 // Each character's byte: its class after the weak rules, and what the later passes learn of it.
