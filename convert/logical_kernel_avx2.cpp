@@ -1,9 +1,10 @@
 // The AVX2 form of mode l's block loop: a line of fewer than 32 bytes is found, sorted and,
 // when it holds Hebrew letters and nothing that keeps its order or is mirrored, reversed in one
-// vector each; every other line goes through the plain line rule.
+// vector each; every other line goes through line_to_logical.
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
+#include <bit>
 #include <cstring>
 
 #include "logical_kernel.h"
@@ -64,7 +65,7 @@ ZEFTA_AVX2 std::size_t logical_complete_lines_avx2(const unsigned char* in, std:
         const auto feeds = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, line_feed)));
         std::size_t end;  // the line feed
         if (window && feeds != 0) {
-            const auto length = static_cast<unsigned>(__builtin_ctz(feeds));
+            const auto length = static_cast<unsigned>(std::countr_zero(feeds));
             end = pos + length;
             const unsigned body = length > 0 && in[end - 1] == '\r' ? length - 1 : length;
             if (pos + body >= 32) {  // so do the 32 bytes that end with the line
