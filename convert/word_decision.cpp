@@ -24,6 +24,15 @@ bool is_lower(unsigned char c) { return c >= 'a' && c <= 'z'; }
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool is_alnum(unsigned char c) { return is_digit(c) || is_lower(c) || (c >= 'A' && c <= 'Z'); }
 
+// A set of bytes looked up in one step, where a search of the string would call the library.
+struct byte_set {
+    std::array<bool, 256> in{};
+    constexpr explicit byte_set(std::string_view bytes) {
+        for (char c : bytes) in[static_cast<unsigned char>(c)] = true;
+    }
+    constexpr bool has(unsigned char c) const { return in[c]; }
+};
+
 // Runs of letters, with ' and " allowed between two of them; each run costs what its best
 // reading costs. A mark at the end of a word is common, anywhere else it is not.
 template <typename Letter, typename Cost>
@@ -82,7 +91,8 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end) 
     const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
     const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
     if (is_digit(before) || is_digit(after)) return true;
-    if (std::string_view("\\$@<{=~").find(static_cast<char>(before)) != std::string_view::npos) return true;
+    static constexpr byte_set before_technical("\\$@<{=~");
+    if (before_technical.has(before)) return true;
     if (after == '@' || after == '=' || after == '>' || after == '}' || after == '(') return true;
     if (before == '_' && is_alnum(before2)) return true;
     if (after == '_' && is_alnum(after2)) return true;
@@ -203,13 +213,13 @@ const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view tex
 // The likeliest languages for the chain of words, a change of language costing its bits.
 void jumble_decoder::decide() {
     hebrew_.assign(words_.size(), 0);
-    const double share = (counts_.hebrew + 1.0) / (counts_.words + 2.0);
-    const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
     std::vector<std::size_t>& chain = chain_;
     chain.clear();
     for (std::size_t n = 0; n < words_.size(); ++n)
         if (words_[n].kind == word::either) chain.push_back(n);
     if (chain.empty()) return;
+    const double share = (counts_.hebrew + 1.0) / (counts_.words + 2.0);
+    const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
     auto& came_from = came_from_;
     came_from.resize(chain.size());
     double score[2];  // 0 English, 1 Hebrew
