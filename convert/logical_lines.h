@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "logical_kernel.h"
 #include "stream_io.h"
 #include "visual_to_logical.h"
 
@@ -14,51 +15,45 @@ namespace zefta {
 // line end stays at the end, and each line is read in the coding it is valid in.
 void logical_line(const unsigned char* in, std::size_t n, unsigned char* out, reorder_scratch& scratch);
 
-// The mode over any source: read(buf, room) gives 0 at the end, write(data, n) takes it all. Lines
-// that fit are gathered in out_buf, cap bytes as in_buf; a longer line is carried in memory of its own.
+// The mode over any source: read(buf, room) gives 0 at the end, write(data, n) takes it all. Both
+// buffers hold cap bytes; a line longer than that is gathered in memory of its own.
 template <class Read, class Write>
 void logical_stream(unsigned char* in_buf, unsigned char* out_buf, std::size_t cap, Read read, Write write) {
     reorder_scratch scratch;
-    std::vector<unsigned char> partial, long_out;  // a line begun in an earlier block, and a long line's output
-    std::size_t filled = 0;
-    auto put_line = [&](const unsigned char* line, std::size_t n) {
-        if (n > cap - filled && filled > 0) {
-            write(out_buf, filled);
-            filled = 0;
-        }
-        if (n <= cap) {
-            logical_line(line, n, out_buf + filled, scratch);
-            filled += n;
-        } else {
-            long_out.resize(n);
-            logical_line(line, n, long_out.data(), scratch);
-            write(long_out.data(), n);
-        }
+    std::vector<unsigned char> long_line, long_out;
+    auto put_long_line = [&] {
+        long_out.resize(long_line.size());
+        logical_line(long_line.data(), long_line.size(), long_out.data(), scratch);
+        write(long_out.data(), long_out.size());
+        long_line.clear();
     };
-    while (const std::size_t got = read(in_buf, cap)) {
-        const unsigned char* p = in_buf;
-        const unsigned char* const end = in_buf + got;
-        if (!partial.empty()) {
-            const auto* line_feed = static_cast<const unsigned char*>(std::memchr(p, '\n', got));
-            const unsigned char* taken = line_feed ? line_feed + 1 : end;
-            partial.insert(partial.end(), p, taken);
+    std::size_t kept = 0;  // the start of a line, carried to the front for the next read
+    while (const std::size_t got = read(in_buf + kept, cap - kept)) {
+        const std::size_t n = kept + got;
+        std::size_t start = 0;
+        if (!long_line.empty()) {
+            const auto* line_feed = static_cast<const unsigned char*>(std::memchr(in_buf, '\n', n));
+            start = line_feed ? static_cast<std::size_t>(line_feed + 1 - in_buf) : n;
+            long_line.insert(long_line.end(), in_buf, in_buf + start);
             if (!line_feed) continue;
-            put_line(partial.data(), partial.size());
-            partial.clear();
-            p = taken;
+            put_long_line();
         }
-        while (const auto* line_feed = static_cast<const unsigned char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) {
-            put_line(p, static_cast<std::size_t>(line_feed + 1 - p));
-            p = line_feed + 1;
-        }
-        partial.assign(p, end);
-        if (filled > 0) {
-            write(out_buf, filled);
-            filled = 0;
+        const std::size_t done = start + logical_complete_lines(in_buf + start, n - start, out_buf + start, scratch);
+        if (done > start) write(out_buf + start, done - start);
+        kept = n - done;
+        if (kept == cap) {
+            long_line.assign(in_buf, in_buf + cap);
+            kept = 0;
+        } else {
+            std::memmove(in_buf, in_buf + done, kept);
         }
     }
-    if (!partial.empty()) put_line(partial.data(), partial.size());
-    if (filled > 0) write(out_buf, filled);
+    if (!long_line.empty()) {
+        put_long_line();
+    } else if (kept > 0) {
+        logical_line(in_buf, kept, out_buf, scratch);
+        write(out_buf, kept);
+    }
 }
 
 // Does not close the input. A read error fails; the line it cut short is not written.

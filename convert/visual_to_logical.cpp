@@ -1,5 +1,6 @@
 #include "visual_to_logical.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -32,6 +33,8 @@ namespace {
 constexpr unsigned char hebrew_byte = 1, ltr_byte = 2, digit_byte = 4;
 constexpr unsigned char paired_byte = 8;  // a bracket or a quotation mark
 constexpr unsigned char mirrored_byte = 16;
+// A line past ASCII that lacks either is no UTF-8, and needs no closer look to tell.
+constexpr unsigned char continuation_byte = 32, lead_byte = 64;
 inline constexpr std::array<unsigned char, 256> eight_bit_kinds = [] {
     std::array<unsigned char, 256> t{};
     for (std::size_t b = 0; b < 256; ++b) {
@@ -41,7 +44,9 @@ inline constexpr std::array<unsigned char, 256> eight_bit_kinds = [] {
         t[b] = static_cast<unsigned char>((eight_bit_letters[b] ? hebrew_byte : 0) |
                                           (c == bidi_class::L || c == bidi_class::EN ? ltr_byte : 0) |
                                           (c == bidi_class::EN ? digit_byte : 0) | (paired ? paired_byte : 0) |
-                                          (b < 128 && mirror_of(code) != code ? mirrored_byte : 0));
+                                          (b < 128 && mirror_of(code) != code ? mirrored_byte : 0) |
+                                          (b >= 0x80 && b < 0xC0 ? continuation_byte : 0) |
+                                          (b >= 0xC0 ? lead_byte : 0));
     }
     return t;
 }();
@@ -302,6 +307,77 @@ void reorder_unpaired(const unsigned char* in, std::size_t n, bool digits, unsig
     write_logical<eight_bit_text>(in, n, marks, n, out);
 }
 
+// A line of at most 64 characters without brackets or quotation marks: the rules of
+// resolve_numbers and mark_runs on masks of a bit a character, with no branch that depends on
+// the characters, for the branches of those loops cost more than their work on a short line.
+using char_mask = std::uint64_t;
+constexpr std::size_t mask_chars = 64;
+
+// The classes that the rules tell apart, a byte each in the word of a byte value, so that the
+// words of eight characters, each shifted by its place, add up to a mask of eight bits a class.
+enum mask_class { latin_class, number_class, rtl_class, break_class, separator_class, terminator_class };
+inline constexpr std::array<std::uint64_t, 256> eight_bit_mask_classes = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (std::size_t b = 0; b < 256; ++b) {
+        const bidi_class c = eight_bit_classes[b];
+        const int m = c == bidi_class::L ? latin_class : c == bidi_class::EN ? number_class
+                    : c == bidi_class::R ? rtl_class : c == bidi_class::S ? break_class
+                    : c == bidi_class::ES || c == bidi_class::CS ? separator_class
+                    : c == bidi_class::ET ? terminator_class : -1;
+        t[b] = m < 0 ? 0 : std::uint64_t{1} << (8 * m);
+    }
+    return t;
+}();
+
+// The runs of through that hold a bit of starts at their first character, whole.
+constexpr char_mask runs_from(char_mask starts, char_mask through) { return through & ~(through + starts); }
+
+// Each bit of from carried down (to earlier characters) through the run of through that holds it.
+constexpr char_mask spread_down(char_mask from, char_mask through) {
+    for (unsigned s = 1; s < mask_chars; s *= 2) {
+        from |= (from >> s) & through;
+        through &= through >> s;
+    }
+    return from;
+}
+
+void reorder_unpaired_by_masks(const unsigned char* in, std::size_t n, unsigned char kinds, unsigned char* out) {
+    char_mask latin = 0, number = 0, rtl = 0, breaks = 0, separator = 0, terminator = 0;
+    for (std::size_t at = 0; at < n; at += 8) {
+        std::uint64_t eight = 0;
+        const std::size_t chars = n - at < 8 ? n - at : 8;
+        for (std::size_t k = 0; k < chars; ++k) eight |= eight_bit_mask_classes[in[at + k]] << k;
+        auto mask_of = [&](mask_class c) { return ((eight >> (8 * c)) & 0xFF) << at; };
+        latin |= mask_of(latin_class);
+        number |= mask_of(number_class);
+        rtl |= mask_of(rtl_class);
+        breaks |= mask_of(break_class);
+        separator |= mask_of(separator_class);
+        terminator |= mask_of(terminator_class);
+    }
+    const char_mask all = n == mask_chars ? ~char_mask{0} : (char_mask{1} << n) - 1;
+    // resolve_numbers: a single separator between digits, then terminators beside a digit.
+    number |= separator & (number << 1) & (number >> 1);
+    number |= runs_from((number << 1) & terminator, terminator) | spread_down((number >> 1) & terminator, terminator);
+    // mark_runs: a stretch of neutrals between two characters of runs joins them when a Latin
+    // letter came before it in the chain of runs and stretches that it is part of.
+    const char_mask kept = latin | number;
+    const char_mask neutral = all & ~(kept | rtl | breaks);
+    const char_mask between = runs_from((kept << 1) & neutral, neutral) & spread_down((kept >> 1) & neutral, neutral);
+    const char_mask chain = kept | between, not_latin = chain & ~latin;
+    const char_mask before_latin = runs_from(chain & ~(chain << 1), not_latin);  // and chains without one
+    const char_mask ltr = kept | (between & ~before_latin);
+    reverse_chunk(in, n, out);
+    if (kinds & mirrored_byte)
+        for (std::size_t i = 0; i < n; ++i) out[i] = eight_bit_mirrors[out[i]];
+    for (char_mask rest = ltr; rest != 0;) {
+        const auto start = static_cast<std::size_t>(std::countr_zero(rest));
+        const auto length = static_cast<std::size_t>(std::countr_one(rest >> start));
+        std::memcpy(out + n - start - length, in + start, length);
+        rest = start + length < mask_chars ? rest & (~char_mask{0} << (start + length)) : 0;
+    }
+}
+
 // The UTF-8 of the letters: one lead byte, then a second byte in a range.
 constexpr std::array<unsigned char, utf8_max_length> utf8_of(char32_t c) {
     std::array<unsigned char, utf8_max_length> bytes{};
@@ -325,14 +401,15 @@ bool has_hebrew_letter(const unsigned char* p, std::size_t n, line_coding coding
     return false;
 }
 
-void visual_to_logical(const unsigned char* in, std::size_t n, line_coding coding, unsigned char* out,
-                       reorder_scratch& scratch) {
-    if (coding == line_coding::utf8) {
-        if (has_hebrew_letter(in, n, coding)) reorder<utf8_text>(in, n, out, scratch);
-        else if (n > 0) std::memcpy(out, in, n);
-        return;
-    }
-    const unsigned char kinds = eight_bit_kinds_in(in, n);
+namespace {
+
+void utf8_to_logical(const unsigned char* in, std::size_t n, unsigned char* out, reorder_scratch& scratch) {
+    if (has_hebrew_letter(in, n, line_coding::utf8)) reorder<utf8_text>(in, n, out, scratch);
+    else if (n > 0) std::memcpy(out, in, n);
+}
+
+void eight_bit_to_logical(const unsigned char* in, std::size_t n, unsigned char kinds, unsigned char* out,
+                          reorder_scratch& scratch) {
     if (!(kinds & hebrew_byte)) {
         if (n > 0) std::memcpy(out, in, n);
     } else if (!(kinds & ltr_byte)) {  // most Hebrew lines: no run keeps its order
@@ -344,6 +421,23 @@ void visual_to_logical(const unsigned char* in, std::size_t n, line_coding codin
     } else {
         reorder_unpaired(in, n, kinds & digit_byte, out, scratch);
     }
+}
+
+}  // namespace
+
+void visual_to_logical(const unsigned char* in, std::size_t n, line_coding coding, unsigned char* out,
+                       reorder_scratch& scratch) {
+    if (coding == line_coding::utf8) utf8_to_logical(in, n, out, scratch);
+    else eight_bit_to_logical(in, n, eight_bit_kinds_in(in, n), out, scratch);
+}
+
+void line_to_logical(const unsigned char* in, std::size_t n, unsigned char* out, reorder_scratch& scratch) {
+    const unsigned char kinds = eight_bit_kinds_in(in, n);
+    constexpr unsigned char utf8_bytes = continuation_byte | lead_byte;
+    if ((kinds & utf8_bytes) == utf8_bytes && is_utf8(in, n)) utf8_to_logical(in, n, out, scratch);
+    else if ((kinds & (hebrew_byte | ltr_byte | paired_byte)) == (hebrew_byte | ltr_byte) && n <= mask_chars)
+        reorder_unpaired_by_masks(in, n, kinds, out);
+    else eight_bit_to_logical(in, n, kinds, out, scratch);
 }
 
 }  // namespace zefta

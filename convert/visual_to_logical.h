@@ -29,4 +29,8 @@ using reorder_scratch = std::vector<unsigned char>;
 void visual_to_logical(const unsigned char* in, std::size_t n, line_coding coding, unsigned char* out,
                        reorder_scratch& scratch);
 
+// The same with the line's coding found as coding_of finds it, in the same pass that sorts its
+// bytes, and short lines taken a faster way; visual_to_logical after coding_of is its reference.
+void line_to_logical(const unsigned char* in, std::size_t n, unsigned char* out, reorder_scratch& scratch);
+
 }  // namespace zefta

@@ -24,6 +24,15 @@ bool is_lower(unsigned char c) { return c >= 'a' && c <= 'z'; }
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool is_alnum(unsigned char c) { return is_digit(c) || is_lower(c) || (c >= 'A' && c <= 'Z'); }
 
+// A set of bytes looked up in one step, where a search of the string would call the library.
+struct byte_set {
+    std::array<bool, 256> in{};
+    constexpr explicit byte_set(std::string_view bytes) {
+        for (char c : bytes) in[static_cast<unsigned char>(c)] = true;
+    }
+    constexpr bool has(unsigned char c) const { return in[c]; }
+};
+
 // Runs of letters, with ' and " allowed between two of them; each run costs what its best
 // reading costs. A mark at the end of a word is common, anywhere else it is not.
 template <typename Letter, typename Cost>
@@ -82,7 +91,8 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end) 
     const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
     const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
     if (is_digit(before) || is_digit(after)) return true;
-    if (std::string_view("\\$@<{=~").find(static_cast<char>(before)) != std::string_view::npos) return true;
+    static constexpr byte_set before_technical("\\$@<{=~");
+    if (before_technical.has(before)) return true;
     if (after == '@' || after == '=' || after == '>' || after == '}' || after == '(') return true;
     if (before == '_' && is_alnum(before2)) return true;
     if (after == '_' && is_alnum(after2)) return true;
@@ -99,29 +109,41 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end) 
 jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : reading_(reading), visual_(visual) {
     for (unsigned c = 0; c < 256; ++c) {
         const bool final_mark = c == ',' || c == '.' || c == ';';
+        const bool joiner = c == '\'' || c == '"' || c == '_';
+        const bool before_conversion = c == '%' || std::string_view(".$+#-'0123456789").find(static_cast<char>(c)) != std::string_view::npos;
         byte_kinds_[c] = static_cast<unsigned char>((reading.never_hebrew[c] ? byte_never_hebrew : 0) |
                                                     (final_mark ? 0 : byte_not_final_mark) |
-                                                    (is_iso_letter(reading.as_hebrew(static_cast<unsigned char>(c))) && !final_mark ? byte_letter : 0));
+                                                    (is_iso_letter(reading.as_hebrew(static_cast<unsigned char>(c))) && !final_mark ? byte_letter : 0) |
+                                                    (reading.in_word[c] ? byte_in_word : 0) | (joiner ? byte_joiner : 0) |
+                                                    (before_conversion ? byte_before_conversion : 0));
     }
 }
 
 // A word is a run of word bytes, with ', " or the _ of a menu's access key between two of them.
+// Each word is weighed as it is found, from what the one pass over its bytes gathered.
 void jumble_decoder::split_words(std::string_view line) {
     words_.clear();
-    const auto& in_word = reading_.in_word;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
+    const std::size_t size = line.size();
     std::size_t i = 0;
-    while (i < line.size()) {
-        if (!in_word[static_cast<unsigned char>(line[i])]) {
+    while (i < size) {
+        if (!(byte_kinds_[bytes[i]] & byte_in_word)) {
             ++i;
             continue;
         }
-        std::size_t j = i + 1;
-        while (j < line.size() && (in_word[static_cast<unsigned char>(line[j])] ||
-                                   ((line[j] == '\'' || line[j] == '"' || line[j] == '_') && j + 1 < line.size() &&
-                                    in_word[static_cast<unsigned char>(line[j + 1])])))
-            ++j;
-        if (i > 0 && (line[i - 1] == '%' || std::string_view(".$+#-'0123456789").find(line[i - 1]) != std::string_view::npos) &&
-            after_percent(line, i)) {
+        std::size_t j = i;
+        unsigned bits = 0;
+        std::uint64_t fingerprint = 0xCBF29CE484222325ull;
+        while (true) {
+            const unsigned char c = bytes[j];
+            bits |= byte_kinds_[c];
+            fingerprint = (fingerprint ^ c) * 0x100000001B3ull;
+            if (++j == size) break;
+            const unsigned kind = byte_kinds_[bytes[j]];
+            if (kind & byte_in_word) continue;
+            if (!(kind & byte_joiner) || j + 1 == size || !(byte_kinds_[bytes[j + 1]] & byte_in_word)) break;
+        }
+        if (i > 0 && (byte_kinds_[bytes[i - 1]] & byte_before_conversion) && after_percent(line, i)) {
             const std::size_t n = conversion_length(line.substr(i, j - i));
             if (n > 0) {
                 words_.push_back({i, i + n, word::kept, 0, false});
@@ -130,7 +152,7 @@ void jumble_decoder::split_words(std::string_view line) {
             }
         }
         // Visual order puts the conversion before its %.
-        if (visual_ && j < line.size() && line[j] == '%') {
+        if (visual_ && j < size && line[j] == '%') {
             const std::string conversion(line.rend() - static_cast<std::ptrdiff_t>(j), line.rend() - static_cast<std::ptrdiff_t>(i));
             if (conversion_length(conversion) == conversion.size()) {
                 words_.push_back({i, j, word::kept, 0, false});
@@ -139,18 +161,14 @@ void jumble_decoder::split_words(std::string_view line) {
             }
         }
         words_.push_back({i, j, word::either, 0, false});
+        weigh(line, words_.back(), bits, fingerprint);
         i = j;
     }
 }
 
-void jumble_decoder::weigh(std::string_view line, word& w) {
+// bits: the kinds of the word's bytes together; fingerprint: their 64-bit FNV-1a.
+void jumble_decoder::weigh(std::string_view line, word& w, unsigned bits, std::uint64_t fingerprint) {
     const std::string_view text = line.substr(w.begin, w.end - w.begin);
-    unsigned bits = 0;
-    std::uint64_t fingerprint = 0xCBF29CE484222325ull;
-    for (unsigned char c : text) {
-        bits |= byte_kinds_[c];
-        fingerprint = (fingerprint ^ c) * 0x100000001B3ull;
-    }
     if (bits & byte_never_hebrew) {
         w.kind = word::kept;
         return;
@@ -195,13 +213,13 @@ const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view tex
 // The likeliest languages for the chain of words, a change of language costing its bits.
 void jumble_decoder::decide() {
     hebrew_.assign(words_.size(), 0);
-    const double share = (counts_.hebrew + 1.0) / (counts_.words + 2.0);
-    const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
     std::vector<std::size_t>& chain = chain_;
     chain.clear();
     for (std::size_t n = 0; n < words_.size(); ++n)
         if (words_[n].kind == word::either) chain.push_back(n);
     if (chain.empty()) return;
+    const double share = (counts_.hebrew + 1.0) / (counts_.words + 2.0);
+    const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
     auto& came_from = came_from_;
     came_from.resize(chain.size());
     double score[2];  // 0 English, 1 Hebrew
@@ -242,10 +260,12 @@ void jumble_decoder::decide() {
 
 void jumble_decoder::recover_line(std::string_view line, std::string& out) {
     split_words(line);
-    for (word& w : words_)
-        if (w.kind == word::either) weigh(line, w);
     decide();
-    std::size_t at = 0, words = 0, hebrew = 0, listed = 0;
+    // The line is copied whole and its Hebrew words are then read over in place.
+    const std::size_t start = out.size();
+    out.append(line);
+    char* const recovered = out.data() + start;
+    std::size_t words = 0, hebrew = 0, listed = 0;
     for (std::size_t n = 0; n < words_.size(); ++n) {
         const word& w = words_[n];
         // A name or a placeholder is a word that stays as it is: it counts against "every word".
@@ -256,12 +276,9 @@ void jumble_decoder::recover_line(std::string_view line, std::string& out) {
             listed += hebrew_[n] && w.listed;
         }
         if (!hebrew_[n]) continue;
-        out.append(line.substr(at, w.begin - at));
         for (std::size_t i = w.begin; i < w.end; ++i)
-            out.push_back(static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i]))));
-        at = w.end;
+            recovered[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i])));
     }
-    out.append(line.substr(at));
     counts_.words += words;
     counts_.hebrew += hebrew;
     counts_.listed += listed;

@@ -49,12 +49,13 @@ private:
 
     const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
     void split_words(std::string_view line);
-    void weigh(std::string_view line, word& w);
+    void weigh(std::string_view line, word& w, unsigned bits, std::uint64_t fingerprint);
     void decide();
 
     const jumble_reading& reading_;
     // What each byte says about a word that holds it.
-    static constexpr unsigned char byte_never_hebrew = 1, byte_not_final_mark = 2, byte_letter = 4;
+    static constexpr unsigned char byte_never_hebrew = 1, byte_not_final_mark = 2, byte_letter = 4, byte_in_word = 8,
+                                   byte_joiner = 16, byte_before_conversion = 32;
     std::array<unsigned char, 256> byte_kinds_;
     bool visual_;
     word_counts counts_;

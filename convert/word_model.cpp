@@ -12,14 +12,17 @@ namespace {
 
 using namespace guess_model;
 
+// 32-bit FNV-1a, as convert/make_guess_model makes the word sets.
+constexpr std::uint32_t fingerprint_basis = 0x811C9DC5;
+constexpr std::uint32_t fingerprint_step(std::uint32_t h, unsigned char c) { return (h ^ c) * 0x01000193; }
+
 std::uint32_t fingerprint(std::string_view word) {
-    std::uint32_t h = 0x811C9DC5;
-    for (unsigned char c : word) h = (h ^ c) * 0x01000193;
+    std::uint32_t h = fingerprint_basis;
+    for (unsigned char c : word) h = fingerprint_step(h, c);
     return h;
 }
 
-bool listed_in(const std::uint32_t* words, const std::uint32_t* buckets, std::string_view word) {
-    const std::uint32_t f = fingerprint(word);
+bool listed_in(const std::uint32_t* words, const std::uint32_t* buckets, std::uint32_t f) {
     const std::uint32_t* first = words + buckets[f >> 16];
     const std::uint32_t* last = words + buckets[(f >> 16) + 1];
     return std::binary_search(first, last, f);
@@ -100,13 +103,23 @@ bool joins_front(unsigned char iso) {
 }
 
 listed hebrew_listed(std::string_view iso) {
-    if (listed_in(hebrew_words, hebrew_word_buckets, iso)) return listed::yes;
-    for (std::size_t front = 1; front <= 3 && front + 2 <= iso.size() && joins_front(iso[front - 1]); ++front)
-        if (listed_in(hebrew_words, hebrew_word_buckets, iso.substr(front))) return listed::with_prefix;
+    // A prefix of up to three joining letters may be stripped, leaving two letters at least. The
+    // fingerprints of the word and of what each strip leaves are made in one pass.
+    constexpr std::size_t most_fronts = 3;
+    std::size_t fronts = 0;
+    while (fronts < most_fronts && fronts + 3 <= iso.size() && joins_front(iso[fronts])) ++fronts;
+    std::array<std::uint32_t, most_fronts + 1> prints;
+    prints.fill(fingerprint_basis);
+    for (std::size_t i = 0; i < iso.size(); ++i)
+        for (std::size_t front = 0; front <= std::min(i, fronts); ++front)
+            prints[front] = fingerprint_step(prints[front], static_cast<unsigned char>(iso[i]));
+    if (listed_in(hebrew_words, hebrew_word_buckets, prints[0])) return listed::yes;
+    for (std::size_t front = 1; front <= fronts; ++front)
+        if (listed_in(hebrew_words, hebrew_word_buckets, prints[front])) return listed::with_prefix;
     return listed::no;
 }
 
-bool english_listed(std::string_view lower) { return listed_in(english_words, english_word_buckets, lower); }
+bool english_listed(std::string_view lower) { return listed_in(english_words, english_word_buckets, fingerprint(lower)); }
 
 double hebrew_letter_bits(std::string_view iso) {
     return letter_bits(hebrew_letter_costs, iso, [](unsigned char c) {

@@ -7,6 +7,7 @@
 
 #include "convert/byte_map.h"
 #include "convert/cpu_features.h"
+#include "convert/logical_kernel.h"
 #include "convert/map_kernel.h"
 #include "convert/reverse_lines.h"
 #include "reference.h"
@@ -130,6 +131,54 @@ TEST(ReverseKernel, CompleteChunksAgreeWithThePlainRule) {
         EXPECT_EQ(std::string(out.begin(), out.begin() + static_cast<long>(done)), reference_reverse(in.substr(0, done)))
             << n;
     }
+}
+
+// The block loops of mode l against the plain rule line by line: short lines of the shapes the
+// kernels take apart (Hebrew alone, beside Latin and numbers, with separators, terminators, tabs,
+// mirrored signs and brackets), lines that are and are not UTF-8, every byte value beside Hebrew,
+// and lines too long for a vector or for a mask.
+void expect_logical_kernels_agree(const std::string& in, const std::string& what) {
+    const std::string want = reference_logical(in);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(in.data());
+    std::vector<unsigned char> scalar(in.size()), vector(in.size());
+    reorder_scratch scratch;
+    const std::size_t done = logical_complete_lines_scalar(bytes, in.size(), scalar.data(), scratch);
+    ASSERT_EQ(done, in.rfind('\n') + 1) << what;
+    EXPECT_TRUE(std::string(scalar.begin(), scalar.begin() + static_cast<long>(done)) == want.substr(0, done)) << what;
+    std::size_t vector_done = 0;
+    if (logical_complete_lines_vector(bytes, in.size(), vector.data(), scratch, vector_done)) {
+        ASSERT_EQ(vector_done, done) << what;
+        EXPECT_TRUE(std::string(vector.begin(), vector.begin() + static_cast<long>(done)) == want.substr(0, done))
+            << what;
+    }
+}
+
+TEST(LogicalKernels, AgreeWithThePlainRuleOnShortLinesOfEveryShape) {
+    const std::vector<std::string> pieces = {"\xe0\xe1", "\xfa", "\x80\x9a", "abc", "Z", "12", "7", ",", ".", "-",
+                                             "+", "/", ":", "$", "%", "#", " ", "  ", "\t", "<", ">", "!", "(", ")",
+                                             "[", "\"", "\xd7\x90", "\xd7", "\x90", "\xab", "\xff", std::string(1, '\0')};
+    std::mt19937 rng(21);
+    for (int block = 0; block < 200; ++block) {
+        std::string in;
+        while (in.size() < 4096) {
+            const std::size_t count = rng() % 8 == 0 ? rng() % 70 : rng() % 12;
+            for (std::size_t i = 0; i < count; ++i) in += pieces[rng() % pieces.size()];
+            in += rng() % 6 == 0 ? "\r\n" : "\n";
+        }
+        expect_logical_kernels_agree(in, "block " + std::to_string(block));
+    }
+}
+
+TEST(LogicalKernels, AgreeWithThePlainRuleOnEveryByteBesideHebrew) {
+    std::string in(40, 'x');
+    in += '\n';
+    for (int b = 0; b < 256; ++b) {
+        const std::string c(1, static_cast<char>(b));
+        for (const std::string& line : {c, "\xe0" + c, c + "\xe0\xe1 ", "\x80 " + c + c + " \x81", "a" + c + "\xe0",
+                                        "1" + c + "2 \xe0", "\xe0 " + c + "b", std::string(30, '\xe0') + c})
+            in += line + "\n";
+    }
+    expect_logical_kernels_agree(in, "every byte");
 }
 
 TEST(KernelCopy, VoidCopiesFilesAndPipesOfAnySize) {

@@ -12,6 +12,7 @@
 #include "convert/utf8_repair.h"
 #include "convert/utf8.h"
 #include "convert/word_decision.h"
+#include "convert/word_model.h"
 #include "run_zefta.h"
 
 using namespace zefta;
@@ -269,6 +270,28 @@ TEST(Utf8Repair, VectorCheckAgreesWithThePlainLoop) {
 }  // namespace
 
 namespace {
+
+// The prefixes' fingerprints are made in one pass over the word: each must be what looking up
+// the rest of the word on its own finds.
+TEST(GuessModel, PrefixesStrippedInOnePassAgreeWithLookingUpTheRest) {
+    const std::string joining = "\xE5\xE4\xE1\xEB\xEC\xEE\xF9";  // vav he bet kaf lamed mem shin
+    const std::string words[] = {"\xF9\xEC\xE5\xED", "\xF7\xE5\xE1\xF5", "\xF1\xF4\xF8", "\xE1\xE9\xFA", "\xEC\xE0",
+                                 "\xE9\xE5\xED", "\xEE\xE4", "\xE0"};
+    std::mt19937 random(11);
+    std::size_t prefixed = 0;
+    for (int round = 0; round < 5000; ++round) {
+        std::string iso;
+        const int fronts = static_cast<int>(random() % 5);
+        for (int k = 0; k < fronts; ++k) iso += joining[random() % joining.size()];
+        iso += words[random() % std::size(words)];
+        listed want = hebrew_listed(iso) == listed::yes ? listed::yes : listed::no;
+        for (std::size_t front = 1; want == listed::no && front <= 3 && front + 2 <= iso.size() && joins_front(iso[front - 1]); ++front)
+            if (hebrew_listed(iso.substr(front)) == listed::yes) want = listed::with_prefix;
+        prefixed += want == listed::with_prefix;
+        ASSERT_EQ(hebrew_listed(iso), want) << testing::PrintToString(iso);
+    }
+    EXPECT_GT(prefixed, 1000u);
+}
 
 TEST(GuessModel, IsWhatItsScriptMakesOfTheWordLists) {
     ZEFTA_NEEDS_LINUX("the script and Debian's word lists");
