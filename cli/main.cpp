@@ -1,15 +1,14 @@
 // zefta: converts Hebrew text between its codings, one mode letter and one file a run.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstring>
 
+#include "../convert/platform.h"
 #include "../convert/stream_io.h"
 #include "mode_table.h"
 #include "screens.h"
 
 int main(int argc, char** argv) {
     using namespace zefta;
+    argv = platform::arguments(argc, argv);
     if (argc < 2) {
         show_usage();
         finish_output();
@@ -25,13 +24,13 @@ int main(int argc, char** argv) {
     // when the letter names nothing.
     const char* name = argc > 2 ? argv[2] : nullptr;
     const bool standard_input = name && std::strcmp(name, "-") == 0;  // a file named - is ./-
-    const int fd = standard_input ? STDIN_FILENO : name ? open(name, O_RDONLY | O_CLOEXEC) : -1;
+    const int fd = standard_input ? platform::standard_input : name ? platform::open_input(name) : -1;
     if (fd < 0) fail("Can't open file ", name ? name : "(null)");
     if (!m) return 1;  // a letter that names no mode: nothing read, nothing written
     const input_file in{fd, name};
     if (output_feeds_input(in)) fail("Can't write standard output");
     m->run(in);
-    close(fd);
+    platform::close_input(fd);
     finish_output();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace zefta {
 
@@ -50,9 +51,10 @@ std::string_view line_source::next_line() {
                 continue;
             }
             // A long line is cut after a blank, so that no word is split, or else never before a
-            // UTF-8 continuation byte.
-            const void* blank = memrchr(start + longest_line / 2, ' ', longest_line / 2);
-            if (blank) length = static_cast<std::size_t>(static_cast<const unsigned char*>(blank) - start) + 1;
+            // UTF-8 continuation byte. The blank is sought by hand: memrchr is a GNU call.
+            const unsigned char* half = start + longest_line / 2;
+            const auto blank = std::find(std::reverse_iterator(half + longest_line / 2), std::reverse_iterator(half), ' ');
+            if (blank.base() != half) length = static_cast<std::size_t>(blank.base() - start);
             else
                 while (length > longest_line - 3 && (start[length] & 0xC0) == 0x80) --length;
         }

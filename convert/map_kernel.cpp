@@ -4,8 +4,11 @@
 
 #include "cpu_features.h"
 
+// The one vector kernel of each processor family.
 #if defined(__x86_64__) || defined(__i386__)
-#define ZEFTA_HAVE_AVX2_KERNEL 1
+#define ZEFTA_VECTOR_KERNEL map_bytes_avx2
+#elif defined(__aarch64__)
+#define ZEFTA_VECTOR_KERNEL map_bytes_neon
 #endif
 
 namespace zefta {
@@ -13,7 +16,7 @@ namespace zefta {
 map_kernel prepare_kernel(const byte_map& map) {
     map_kernel k{};
     k.map = &map;
-    k.vector = cpu_has_avx2();
+    k.vector = cpu_has_vector_kernels();
     for (int high = 0; high < 16; ++high) {
         bool changes = false;
         for (int low = 0; low < 16; ++low) {
@@ -47,9 +50,9 @@ void map_bytes_scalar(const byte_map& map, const unsigned char* src, unsigned ch
 }
 
 bool map_bytes_vector(const map_kernel& kernel, const unsigned char* src, unsigned char* dst, std::size_t n) {
-#if defined(ZEFTA_HAVE_AVX2_KERNEL)
+#if defined(ZEFTA_VECTOR_KERNEL)
     if (!kernel.vector) return false;
-    map_bytes_avx2(kernel, src, dst, n);
+    ZEFTA_VECTOR_KERNEL(kernel, src, dst, n);
     return true;
 #else
     (void)kernel, (void)src, (void)dst, (void)n;

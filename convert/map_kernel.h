@@ -36,5 +36,6 @@ bool map_bytes_vector(const map_kernel& kernel, const unsigned char* src, unsign
 
 // One instruction set's kernel, each in a file of its own; the processor must offer it.
 void map_bytes_avx2(const map_kernel& kernel, const unsigned char* src, unsigned char* dst, std::size_t n);
+void map_bytes_neon(const map_kernel& kernel, const unsigned char* src, unsigned char* dst, std::size_t n);
 
 }  // namespace zefta

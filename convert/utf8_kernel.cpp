@@ -3,8 +3,13 @@
 #include "cpu_features.h"
 #include "utf8.h"
 
+// The one vector form of each processor family.
 #if defined(__x86_64__) || defined(__i386__)
-#define ZEFTA_HAVE_AVX2_KERNEL 1
+#define ZEFTA_VECTOR_TO_UTF8 to_utf8_avx2
+#define ZEFTA_VECTOR_FROM_UTF8 from_utf8_avx2
+#elif defined(__aarch64__)
+#define ZEFTA_VECTOR_TO_UTF8 to_utf8_neon
+#define ZEFTA_VECTOR_FROM_UTF8 from_utf8_neon
 #endif
 
 namespace zefta {
@@ -16,7 +21,7 @@ utf8_kernel prepare_utf8_kernel(const code_page& page) {
     bool letters_in_a_run = k.first_letter >= 128;  // above ASCII, which the kernels copy
     for (std::size_t n = 0; n < letter_count; ++n)
         letters_in_a_run &= letter_table[n].*page.letters == k.first_letter + n;
-    k.vector = letters_in_a_run && cpu_has_avx2();
+    k.vector = letters_in_a_run && cpu_has_vector_kernels();
     return k;
 }
 
@@ -56,8 +61,8 @@ utf8_decoded from_utf8_scalar(const code_page& page, const unsigned char* src, s
 
 std::optional<std::size_t> to_utf8_vector(const utf8_kernel& kernel, const unsigned char* src, std::size_t n,
                                           unsigned char* dst, conversion_faults& faults, std::uint64_t offset) {
-#if defined(ZEFTA_HAVE_AVX2_KERNEL)
-    if (kernel.vector) return to_utf8_avx2(kernel, src, n, dst, faults, offset);
+#if defined(ZEFTA_VECTOR_TO_UTF8)
+    if (kernel.vector) return ZEFTA_VECTOR_TO_UTF8(kernel, src, n, dst, faults, offset);
 #endif
     (void)kernel, (void)src, (void)n, (void)dst, (void)faults, (void)offset;
     return std::nullopt;
@@ -66,8 +71,8 @@ std::optional<std::size_t> to_utf8_vector(const utf8_kernel& kernel, const unsig
 std::optional<utf8_decoded> from_utf8_vector(const utf8_kernel& kernel, const unsigned char* src, std::size_t n,
                                              bool at_end, unsigned char* dst, conversion_faults& faults,
                                              std::uint64_t offset) {
-#if defined(ZEFTA_HAVE_AVX2_KERNEL)
-    if (kernel.vector) return from_utf8_avx2(kernel, src, n, at_end, dst, faults, offset);
+#if defined(ZEFTA_VECTOR_FROM_UTF8)
+    if (kernel.vector) return ZEFTA_VECTOR_FROM_UTF8(kernel, src, n, at_end, dst, faults, offset);
 #endif
     (void)kernel, (void)src, (void)n, (void)at_end, (void)dst, (void)faults, (void)offset;
     return std::nullopt;

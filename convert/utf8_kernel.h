@@ -65,5 +65,9 @@ std::size_t to_utf8_avx2(const utf8_kernel& kernel, const unsigned char* src, st
                          conversion_faults& faults, std::uint64_t offset);
 utf8_decoded from_utf8_avx2(const utf8_kernel& kernel, const unsigned char* src, std::size_t n, bool at_end,
                             unsigned char* dst, conversion_faults& faults, std::uint64_t offset);
+std::size_t to_utf8_neon(const utf8_kernel& kernel, const unsigned char* src, std::size_t n, unsigned char* dst,
+                         conversion_faults& faults, std::uint64_t offset);
+utf8_decoded from_utf8_neon(const utf8_kernel& kernel, const unsigned char* src, std::size_t n, bool at_end,
+                            unsigned char* dst, conversion_faults& faults, std::uint64_t offset);
 
 }  // namespace zefta

@@ -4,32 +4,15 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
-#include <array>
 #include <cstdint>
 
 #include "utf8_kernel.h"
+#include "utf8_shuffle_tables.h"
 
 namespace zefta {
 namespace {
 
 #define ZEFTA_AVX2 __attribute__((target("avx2")))
-
-struct packing {
-    std::array<std::array<unsigned char, 8>, 256> indexes;  // the kept bytes of 8, to the front
-    std::array<unsigned char, 256> counts;
-};
-
-// Index: a mask of the bytes of 8 to keep.
-constexpr packing pack_tables = [] {
-    packing p{};
-    for (unsigned mask = 0; mask < 256; ++mask) {
-        unsigned char kept = 0;
-        for (unsigned char b = 0; b < 8; ++b)
-            if (mask >> b & 1) p.indexes[mask][kept++] = b;
-        p.counts[mask] = kept;
-    }
-    return p;
-}();
 
 // Stores the bytes of v whose bit in keep is set, in order, and returns the end. Writes up to
 // 16 bytes whatever it keeps.
@@ -46,25 +29,6 @@ ZEFTA_AVX2 inline unsigned char* pack16(__m128i v, unsigned keep, unsigned char*
     return out + pack_tables.counts[high];
 }
 
-struct spreading {
-    alignas(16) std::array<std::array<unsigned char, 16>, 256> indexes;  // into 8 first bytes and then 8 second bytes
-    std::array<unsigned char, 256> counts;
-};
-
-// Index: a mask of the bytes of 8 that take a second byte; each other byte is one byte alone.
-constexpr spreading spread_tables = [] {
-    spreading s{};
-    for (unsigned mask = 0; mask < 256; ++mask) {
-        unsigned char at = 0;
-        for (unsigned char b = 0; b < 8; ++b) {
-            s.indexes[mask][at++] = b;
-            if (mask >> b & 1) s.indexes[mask][at++] = static_cast<unsigned char>(8 + b);
-        }
-        s.counts[mask] = at;
-    }
-    return s;
-}();
-
 // Stores the first byte of each of 8 and after it, where its bit in twos is set, its second
 // byte, and returns the end. Writes 16 bytes whatever it keeps.
 ZEFTA_AVX2 inline unsigned char* spread8(__m128i firsts_then_seconds, unsigned twos, unsigned char* out) {
@@ -73,8 +37,6 @@ ZEFTA_AVX2 inline unsigned char* spread8(__m128i firsts_then_seconds, unsigned t
     return out + spread_tables.counts[twos];
 }
 
-constexpr unsigned char hebrew_lead = 0xD7;     // first byte of every letter, U+05D0-U+05EA
-constexpr unsigned char aleph_trail = 0x90;     // second byte of aleph; the letters' follow it
 constexpr char last_letter_biased = -128 + 26;  // a run of 27 moved to start at -128 ends here
 
 // The bytes of the run of 27 from first: each moved so that the run starts at -128, where one

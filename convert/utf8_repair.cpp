@@ -40,12 +40,20 @@ std::size_t well_formed_prefix_scalar(const unsigned char* src, std::size_t n) {
     return i;
 }
 
+// The one vector check of each processor family.
+#if defined(__x86_64__) || defined(__i386__)
+#define ZEFTA_TWO_BYTE_PREFIX two_byte_prefix_avx2
+#elif defined(__aarch64__)
+#define ZEFTA_TWO_BYTE_PREFIX two_byte_prefix_neon
+#endif
+
 std::size_t well_formed_prefix(const unsigned char* src, std::size_t n) {
-    static const bool vector = cpu_has_avx2();
+#if defined(ZEFTA_TWO_BYTE_PREFIX)
+    static const bool vector = cpu_has_vector_kernels();
     if (!vector) return well_formed_prefix_scalar(src, n);
     std::size_t i = 0;
     while (i < n) {
-        i += two_byte_prefix_avx2(src + i, n - i);
+        i += ZEFTA_TWO_BYTE_PREFIX(src + i, n - i);
         // What the kernel left, a step of three- or four-byte characters or the tail, goes
         // through the plain loop, a character at a time until past it.
         const std::size_t stop = std::min(n, i + 32);
@@ -56,6 +64,9 @@ std::size_t well_formed_prefix(const unsigned char* src, std::size_t n) {
         }
     }
     return i;
+#else
+    return well_formed_prefix_scalar(src, n);
+#endif
 }
 
 std::size_t repair_utf8(const unsigned char* src, std::size_t n, bool at_end, unsigned char* dst, std::size_t* written) {

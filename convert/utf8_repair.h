@@ -15,7 +15,9 @@ std::size_t well_formed_prefix(const unsigned char* src, std::size_t n);
 std::size_t well_formed_prefix_scalar(const unsigned char* src, std::size_t n);
 
 // The vector kernel alone: how many bytes from the start hold only ASCII and two-byte
-// characters, all of them whole, in steps of 31 or 32. The processor must offer AVX2.
+// characters, all of them whole, in steps of 31 or 32 (AVX2) or of 15 or 16 (NEON). The
+// processor must offer the instruction set.
 std::size_t two_byte_prefix_avx2(const unsigned char* src, std::size_t n);
+std::size_t two_byte_prefix_neon(const unsigned char* src, std::size_t n);
 
 }  // namespace zefta

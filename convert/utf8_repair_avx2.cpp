@@ -33,16 +33,4 @@ ZEFTA_AVX2 std::size_t two_byte_prefix_avx2(const unsigned char* src, std::size_
 
 }  // namespace zefta
 
-#else
-
-#include <cstdlib>
-
-#include "utf8_repair.h"
-
-namespace zefta {
-
-std::size_t two_byte_prefix_avx2(const unsigned char*, std::size_t) { std::abort(); }
-
-}  // namespace zefta
-
 #endif

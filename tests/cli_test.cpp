@@ -1,6 +1,7 @@
 // The entry through the built program: screens, messages, statuses, the order of its steps.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+
+#include <fstream>
 
 #include "run_zefta.h"
 
@@ -46,6 +47,9 @@ class Entry : public testing::TestWithParam<entry_case> {};
 
 TEST_P(Entry, WritesExactlyThisAndEnds) {
     const entry_case& c = GetParam();
+    std::size_t length = 0;
+    for (const std::string& a : c.args) length += a.size() + 1;
+    if (!on_linux && length > 32000) GTEST_SKIP() << "a Windows command line holds at most 32767 characters";
     outcome o = run_zefta(c.args);
     EXPECT_EQ(o.out, c.out) << c.what;
     EXPECT_EQ(o.err, c.err) << c.what;
@@ -71,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         entry_case{"arguments after the file are ignored", {"d", file_with(hebrew_dos), "more", "words"},
                    hebrew_iso, "", 0},
         entry_case{"empty file", {"d", file_with("")}, "", "", 0},
+        entry_case{"the DOS end-of-file byte and DOS line ends are data", {"v", file_with("ab\x1a\r\ncd\n\x1a")},
+                   "ab\x1a\r\ncd\n\x1a", "", 0},
         entry_case{"a non-ASCII mode byte names no mode", {"\xe0", file_with(hebrew_dos)}, "", "", 1},
         entry_case{"a mode byte with the high bit set names no mode", {"\x80", file_with(hebrew_dos)}, "", "", 1},
         entry_case{"a very long mode argument", {"d" + std::string(100000, 'x'), file_with(hebrew_dos)}, hebrew_iso, "",
@@ -91,7 +97,7 @@ TEST(Failures, ADirectoryCannotBeRead) {
 TEST(Failures, ADirectoryCannotBeReadInAnyMode) {
     // format characters in the name are printed as they stand
     const std::string dir = file_with("") + "%s%n%x";
-    ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(native_path(dir)));
     for (const char* letter : mode_letters) {
         outcome o = run_zefta({letter, dir});
         EXPECT_EQ(o.out, "") << letter;
@@ -100,11 +106,27 @@ TEST(Failures, ADirectoryCannotBeReadInAnyMode) {
     }
 }
 
+// Names are passed on as UTF-8 bytes, on Windows through the wide command line and wide open.
+TEST(FileNames, InAnyScriptOpenAndAreReportedAsTyped) {
+    const std::string dir = file_with("") + ".d";
+    ASSERT_TRUE(std::filesystem::create_directory(native_path(dir)));
+    const std::string hebrew = dir + "/\u05e9\u05dc\u05d5\u05dd.txt";
+    std::ofstream(native_path(hebrew), std::ios::binary) << "\x80\x81\n";
+    const outcome found = run_zefta({"d", hebrew});
+    EXPECT_EQ(found.out, "\xe0\xe1\n");
+    EXPECT_EQ(found.status, 0);
+    const std::string missing = dir + "/\u05d0\u05d9\u05df.txt";
+    const outcome o = run_zefta({"d", missing});
+    EXPECT_EQ(o.err, "Can't open file " + missing + "\n");
+    EXPECT_EQ(o.status, 1);
+}
+
 TEST(Failures, AFailedWriteIsReported) {
     const std::string input = file_with(std::string(300000, '\x80'));
     for (const auto& args : std::vector<std::vector<std::string>>{
              {}, {"d", input}, {"v", input}, {"k", input}, {"r", input}, {"l", input}, {"?"}, {"h"}}) {
         for (bool closed : {false, true}) {
+            if (!closed && !on_linux) continue;  // /dev/full
             redirect r;
             if (closed)
                 r.close_stdout = true;
@@ -119,6 +141,7 @@ TEST(Failures, AFailedWriteIsReported) {
 }
 
 TEST(Failures, TheLastSmallWriteIsCheckedToo) {
+    ZEFTA_NEEDS_LINUX("/dev/full");
     redirect r;
     r.stdout_path = "/dev/full";
     outcome o = run_zefta({"d", file_with("a")}, r);
@@ -132,6 +155,7 @@ namespace {
 
 // On Linux /dev/stdin is a file name like any other: a redirection and a pipe both work.
 TEST(PipedInput, DevStdinGivesTheSameBytesAsTheFile) {
+    ZEFTA_NEEDS_LINUX("/dev/stdin and a shell pipeline");
     const std::string text = std::string(200000, '\x85') + "\r\nab\x80" + all_bytes();
     const std::string path = file_with(text);
     for (const char* letter : {"d", "v", "r", "K", "l"}) {
@@ -154,6 +178,7 @@ namespace {
 
 // The file name - is standard input, read from where it stands, as other filters read it.
 TEST(StandardInput, DashReadsItFromWhereItStands) {
+    ZEFTA_NEEDS_LINUX("shell pipelines");
     const std::string text = "1234567" + std::string(200000, '\x85') + "\r\nab\x80" + all_bytes();
     const std::string path = file_with(text);
     const std::string rest = file_with(text.substr(7));
@@ -169,7 +194,25 @@ TEST(StandardInput, DashReadsItFromWhereItStands) {
     }
 }
 
+TEST(StandardInput, ARedirectionAndAPipeGiveTheSameBytesAsTheFile) {
+    const std::string text = std::string(200000, '\x85') + "\r\nab\x1a\x80" + all_bytes();
+    const std::string path = file_with(text);
+    for (const char* letter : {"d", "v", "r", "K"}) {
+        const outcome direct = run_zefta({letter, path});
+        for (bool pipe : {false, true}) {
+            redirect r;
+            r.stdin_path = path;
+            r.stdin_pipe = pipe;
+            const outcome o = run_zefta({letter, "-"}, r);
+            EXPECT_TRUE(o.out == direct.out) << letter << (pipe ? " pipe" : " redirection");
+            EXPECT_EQ(o.err, "") << letter;
+            EXPECT_EQ(o.status, 0) << letter;
+        }
+    }
+}
+
 TEST(StandardInput, ASocketCanBeRead) {
+    ZEFTA_NEEDS_LINUX("a socket as standard input");
     const std::string path = file_with(bytes_of({128, 'a', 154, '\n'}));
     redirect r;
     r.stdin_path = path;
@@ -181,8 +224,9 @@ TEST(StandardInput, ASocketCanBeRead) {
 }
 
 TEST(StandardInput, AFileNamedDashIsReachedAsDotSlashDash) {
+    ZEFTA_NEEDS_LINUX("shell commands");
     const std::string dir = file_with("") + ".d";
-    ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(native_path(dir)));
     const std::string in_file = dir + "/-";
     {
         redirect make;

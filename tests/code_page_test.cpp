@@ -62,7 +62,8 @@ TEST_P(CodePage, ReadsFromAPipeAsFromAFile) {
     const std::string in = all_bytes();
     redirect r;
     r.stdin_path = file_with(in);
-    outcome o = run_zefta({GetParam().letter, "/dev/stdin"}, r);
+    r.stdin_pipe = true;
+    outcome o = run_zefta({GetParam().letter, "-"}, r);
     EXPECT_EQ(o.out, expected_output(GetParam(), in));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert/byte_map.h"
+#include "convert/cpu_features.h"
 #include "convert/logical_kernel.h"
 #include "convert/map_kernel.h"
 #include "convert/reverse_lines.h"
@@ -71,6 +72,21 @@ void expect_kernels_agree(const byte_map& map, const char* what) {
     map_bytes(kernel, in_place.data(), in_place.data(), in_place.size());
     map_bytes_scalar(map, src.data(), want.data(), src.size());
     EXPECT_TRUE(std::equal(want.begin(), want.begin() + static_cast<long>(src.size()), in_place.begin())) << what;
+}
+
+// Where a processor family has a vector kernel it must be the one that runs, or the comparisons
+// below would test the plain loop against itself.
+TEST(MapKernels, TheVectorKernelRunsWhereTheProcessorHasOne) {
+    const map_kernel kernel = prepare_kernel(dos_to_iso);
+    unsigned char byte = 0x80;
+    const bool ran = map_bytes_vector(kernel, &byte, &byte, 1);
+#if defined(__aarch64__)
+    EXPECT_TRUE(ran) << "NEON";
+#elif defined(__x86_64__) || defined(__i386__)
+    EXPECT_EQ(ran, cpu_has_avx2()) << "AVX2";
+#else
+    EXPECT_FALSE(ran) << "no vector kernel here";
+#endif
 }
 
 TEST(MapKernels, AgreeWithThePlainLoopForEveryModeLengthAndAlignment) {
@@ -180,17 +196,23 @@ TEST(KernelCopy, VoidCopiesFilesAndPipesOfAnySize) {
     outcome to_pipe = run_zefta({"v", path});
     EXPECT_TRUE(to_pipe.out == in) << "file to pipe";
 
-    outcome pipe_to_pipe = run_shell("cat '" + path + "' | \"$ZEFTA\" v /dev/stdin");
+    redirect from_pipe;
+    from_pipe.stdin_path = path;
+    from_pipe.stdin_pipe = true;
+    outcome pipe_to_pipe = run_zefta({"v", "-"}, from_pipe);
     EXPECT_TRUE(pipe_to_pipe.out == in) << "pipe to pipe";
     EXPECT_EQ(pipe_to_pipe.status, 0);
 
-    outcome pipe_to_file = run_shell("cat '" + path + "' | \"$ZEFTA\" v /dev/stdin > '" + out_path + "'");
-    EXPECT_EQ(pipe_to_file.status, 0);
+    redirect pipe_to_file = from_pipe;
+    pipe_to_file.stdout_path = out_path;
+    EXPECT_EQ(run_zefta({"v", "-"}, pipe_to_file).status, 0);
     EXPECT_TRUE(read_file(out_path) == in) << "pipe to file";
 
-    outcome appended = run_shell("printf head > '" + out_path + "' && \"$ZEFTA\" v '" + path + "' >> '" + out_path + "'");
-    EXPECT_EQ(appended.status, 0);
-    EXPECT_TRUE(read_file(out_path) == "head" + in) << "file appended to a file";
+    redirect appended;
+    appended.stdout_path = file_with("head");
+    appended.stdout_opening = redirect::opening::appending;
+    EXPECT_EQ(run_zefta({"v", path}, appended).status, 0);
+    EXPECT_TRUE(read_file(appended.stdout_path) == "head" + in) << "file appended to a file";
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // Faults a filter meets in use: a reader that goes away, an output that is its own input, and
 // inputs past every 32-bit size.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -17,12 +17,10 @@ namespace {
 // A file of zeros but for the given bytes at their offsets; it takes no room on the disk.
 std::string sparse_file(std::uint64_t size, const std::vector<std::pair<std::uint64_t, std::string>>& bytes) {
     const std::string path = file_with("");
-    const int fd = open(path.c_str(), O_WRONLY);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(ftruncate(fd, static_cast<off_t>(size)), 0);
-    for (const auto& [offset, data] : bytes)
-        EXPECT_EQ(pwrite(fd, data.data(), data.size(), static_cast<off_t>(offset)), static_cast<ssize_t>(data.size()));
-    close(fd);
+    std::filesystem::resize_file(native_path(path), size);
+    std::fstream file(native_path(path), std::ios::in | std::ios::out | std::ios::binary);
+    for (const auto& [offset, data] : bytes) file.seekp(static_cast<std::streamoff>(offset)).write(data.data(), static_cast<std::streamsize>(data.size()));
+    EXPECT_TRUE(file.flush()) << path;
     return path;
 }
 
@@ -35,6 +33,7 @@ outcome cksum_of_mode(const char* letter, const std::string& path) {
 }
 
 TEST(ClosedPipe, TheProgramEndsAsAnyFilterDoes) {
+    ZEFTA_NEEDS_LINUX("shell pipelines and SIGPIPE");
     // a gigabyte: without a prompt end the run would take seconds, and without one at all, forever
     const std::string big = sparse_file(std::uint64_t{1} << 30, {{0, "\x80\x81\n"}});
     for (const char* letter : {"d", "v", "r"}) {
@@ -67,6 +66,7 @@ std::string with(std::string command, const std::string& letter, const std::stri
 }
 
 TEST(SameFile, AppendedToItselfIsRefusedInPlaceFromTheStartWorks) {
+    ZEFTA_NEEDS_LINUX("shell redirections");
     const std::string text = std::string(300000, '\x80') + "\nab\n";
     for (const onto_itself& c : {
              onto_itself{"{Z} {L} {F} >> {F}", true},
@@ -86,9 +86,37 @@ TEST(SameFile, AppendedToItselfIsRefusedInPlaceFromTheStartWorks) {
     }
 }
 
+// The same guard without a shell: the input itself opened as an append handle, or kept and
+// written from its end as cmd's >> does, is refused; another file so opened is appended to.
+TEST(SameFile, OntoTheInputFromItsEndIsRefusedOntoAnotherFileItAppends) {
+    const std::string text = std::string(300000, '\x80') + "\nab\n";
+    for (const auto opening : {redirect::opening::appending, redirect::opening::at_end}) {
+        const char* how = opening == redirect::opening::appending ? " appending" : " at its end";
+        for (const char* letter : {"d", "v", "r"}) {
+            const std::string want = run_zefta({letter, file_with(text)}).out;
+            redirect onto_input;
+            onto_input.stdout_path = file_with(text);
+            onto_input.stdout_opening = opening;
+            const outcome refused = run_zefta({letter, onto_input.stdout_path}, onto_input);
+            EXPECT_EQ(refused.err, "Can't write standard output\n") << letter << how;
+            EXPECT_EQ(refused.status, 1) << letter << how;
+            EXPECT_TRUE(read_file(onto_input.stdout_path) == text) << letter << how;
+
+            redirect onto_other;
+            onto_other.stdout_path = file_with("head");
+            onto_other.stdout_opening = opening;
+            const outcome appended = run_zefta({letter, file_with(text)}, onto_other);
+            EXPECT_EQ(appended.err, "") << letter << how;
+            EXPECT_EQ(appended.status, 0) << letter << how;
+            EXPECT_TRUE(read_file(onto_other.stdout_path) == "head" + want) << letter << how;
+        }
+    }
+}
+
 // An error that the file system reports only when the output is closed (NFS, quotas), made
 // here by failing every close of the output file.
 TEST(ClosedOutput, AFailureAtTheLastCloseIsAFailedWrite) {
+    ZEFTA_NEEDS_LINUX("strace");
     const std::string input = file_with("\x80\x81\n"), output = file_with("");
     for (const char* args : {"d {F}", "v {F}", "r {F}", "k {F}", "?", "h", ""}) {
         const std::string command = "strace -f -o /dev/null -P '" + output +
@@ -101,6 +129,7 @@ TEST(ClosedOutput, AFailureAtTheLastCloseIsAFailedWrite) {
 
 // A pipe that another program has made non-blocking takes only what fits at the moment.
 TEST(NonBlockingOutput, TheProgramWaitsAndLosesNothing) {
+    ZEFTA_NEEDS_LINUX("a POSIX non-blocking pipe");
     std::string text;
     for (int i = 0; i < 40000; ++i) text += "\x80\x81\x9a line " + std::to_string(i) + "\n";
     const std::string path = file_with(text);
@@ -116,6 +145,7 @@ TEST(NonBlockingOutput, TheProgramWaitsAndLosesNothing) {
 }
 
 TEST(LargeFiles, PastFourGibibytesNothingIsLostOrMoved) {
+    ZEFTA_NEEDS_LINUX("shell pipelines into cksum");
     const std::uint64_t size = (std::uint64_t{1} << 32) + 4099;
     const std::uint64_t edge = (std::uint64_t{1} << 32) - 1;  // a letter on each side of 4 GiB
     const std::string in = sparse_file(size, {{0, "\x80z"}, {edge, "\x80\x9a"}, {size - 2, "\x99\n"}});

@@ -54,6 +54,7 @@ const std::string read_forward_shopping = " Hebrew words read better in this ord
 class Forms : public testing::TestWithParam<form> {};
 
 TEST_P(Forms, GiveTheLetterBackAndSayWhatTheyWere) {
+    ZEFTA_NEEDS_LINUX("shell pipelines through iconv and fribidi");
     const form& f = GetParam();
     const outcome g = run_shell(f.make + " | \"$ZEFTA\" g -");
     EXPECT_EQ(g.out, read_file(samples + f.original));
@@ -67,6 +68,7 @@ TEST_P(Forms, GiveTheLetterBackAndSayWhatTheyWere) {
 
 // The plain modes that G names give what g gives.
 TEST_P(Forms, PlainModesThatGNamesDoTheSame) {
+    ZEFTA_NEEDS_LINUX("shell pipelines through iconv and fribidi");
     const form& f = GetParam();
     const std::string marker = "plain modes: ";
     std::string modes = f.report.substr(f.report.find(marker) + marker.size());
@@ -129,7 +131,7 @@ TEST(Guess, PlainModesOfJumbleOnlyWhereTheyDoTheSame) {
     const outcome report = run_zefta({"G", typed});
     EXPECT_EQ(report.out.substr(report.out.find(": ") + 2),
               "Israeli keys typed in English, logical order, 4 of 4 words read as Hebrew (100%); plain modes: k then u\n");
-    EXPECT_EQ(run_zefta({"g", typed}).out, run_shell("\"$ZEFTA\" k '" + typed + "' | \"$ZEFTA\" u -").out);
+    EXPECT_EQ(run_zefta({"g", typed}).out, run_zefta({"u", file_with(run_zefta({"k", typed}).out)}).out);
     const outcome with_comma = run_zefta({"G", file_with("akuo' gukn\nakuo gukn\n")});
     EXPECT_EQ(with_comma.out.substr(with_comma.out.find("plain modes")), "plain modes: none\n");
     const outcome with_iso = run_zefta({"G", file_with("ylem relm \xF9\nylem relm\n")});
@@ -168,7 +170,10 @@ TEST(Guess, HebrewAfterALongEnglishStart) {
 
 TEST(Guess, FailuresAreReported) {
     redirect full_disk;
-    full_disk.stdout_path = "/dev/full";
+    if (on_linux)
+        full_disk.stdout_path = "/dev/full";
+    else
+        full_disk.close_stdout = true;
     for (const char* mode : {"g", "G"}) {
         const outcome directory = run_zefta({mode, "/"});
         EXPECT_EQ(directory.err, "Can't read file /\n") << mode;
@@ -250,7 +255,7 @@ namespace {
 
 // The vector check of g's UTF-8 against the plain loop, on pieces that break it at every offset.
 TEST(Utf8Repair, VectorCheckAgreesWithThePlainLoop) {
-    if (!cpu_has_avx2()) GTEST_SKIP() << "no AVX2 here";
+    if (!cpu_has_vector_kernels()) GTEST_SKIP() << "no vector kernel here";
     const std::string pieces[] = {"a", " ", "ש", "לום", "\u20AC", "\xF0\x9F\x98\x80", "\xD7", "\x80", "\xC1\xBF", "\xFF"};
     std::mt19937 random(7);
     for (int round = 0; round < 2000; ++round) {
@@ -289,6 +294,7 @@ TEST(GuessModel, PrefixesStrippedInOnePassAgreeWithLookingUpTheRest) {
 }
 
 TEST(GuessModel, IsWhatItsScriptMakesOfTheWordLists) {
+    ZEFTA_NEEDS_LINUX("the script and Debian's word lists");
     const std::string source = ZEFTA_SOURCE_DIR;
     const outcome o =
         run_shell("'" + source + "/convert/make_guess_model' | cmp - '" + source + "/convert/guess_model.cpp'");

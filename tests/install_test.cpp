@@ -28,6 +28,7 @@ std::string scratch_dir() {
 }
 
 TEST(ManualPage, RendersWithoutWarningsWithEveryModeAndMessage) {
+    ZEFTA_NEEDS_LINUX("groff");
     outcome o = run_shell("groff -man -Tutf8 -ww -P-cbou '" + source_dir + "/doc/zefta.1'");
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.status, 0);
@@ -43,16 +44,18 @@ const char* const installed_files[] = {"bin/zefta", "share/man/man1/zefta.1", "s
                                        "share/doc/zefta/Zefta.Gif"};
 
 TEST(Install, PutsTheProgramManualAndDocsUnderThePrefix) {
+    ZEFTA_NEEDS_LINUX("shell commands");
     const std::string prefix = scratch_dir();
     outcome o = run_shell("cmake --install '" + build_dir + "' --prefix '" + prefix + "' >/dev/null");
     ASSERT_EQ(o.status, 0) << o.err;
     for (const char* path : installed_files)
         EXPECT_EQ(run_shell("test -f '" + prefix + "/" + path + "'").status, 0) << path;
-    outcome usage = run_shell("'" + prefix + "/bin/zefta' | head -c 200 | grep -c 'ZEFTA version 2.0'");
-    EXPECT_EQ(usage.out, "1\n");
+    outcome usage = run_built(prefix + "/bin/zefta", {});
+    EXPECT_NE(usage.out.find("ZEFTA version 2.0"), std::string::npos) << usage.out;
 }
 
 TEST(Package, DebHoldsTheProgramManualAndDocs) {
+    ZEFTA_NEEDS_LINUX("dpkg-deb");
     const std::string out = scratch_dir();
     outcome made = run_shell("cpack -G DEB --config '" + build_dir + "/CPackConfig.cmake' -B '" + out + "' >/dev/null");
     ASSERT_EQ(made.status, 0) << made.err;

@@ -82,6 +82,7 @@ TEST(LogicalLinesSample, GivesBackTheOriginalInEveryCoding) {
 }
 
 TEST(LogicalLinesLarge, AHundredMegabyteLineIsConvertedWhole) {
+    ZEFTA_NEEDS_LINUX("shell pipelines into cksum");
     // a Hebrew letter and a blank before 100 MB of Latin: logically they come after it
     const std::string latin = "head -c 100000000 /dev/zero | tr '\\0' a";
     outcome o = run_shell("{ printf '\\340 '; " + latin + "; printf '\\n'; } | \"$ZEFTA\" l - | cksum; " +
@@ -146,6 +147,7 @@ TEST(LogicalLinesLarge, ValidUtf8StaysValid) {
 namespace {
 
 TEST(BidiData, IsWhatItsScriptMakesOfTheUnicodeData) {
+    ZEFTA_NEEDS_LINUX("the script and Debian's unicode-data");
     const std::string source = ZEFTA_SOURCE_DIR;
     outcome o = run_shell("'" + source + "/convert/make_bidi_data' | cmp - '" + source + "/convert/bidi_data.h'");
     EXPECT_EQ(o.err, "");

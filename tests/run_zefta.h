@@ -1,6 +1,7 @@
 // Runs the built program and captures exactly what it writes and how it ends.
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -16,15 +17,34 @@ struct outcome {
 struct redirect {
     std::string stdin_path;   // empty: /dev/null
     bool stdin_socket = false;  // the file's bytes come through a socket instead (keep them small)
+    bool stdin_pipe = false;    // the file's bytes come through a pipe instead
     std::string stdout_path;  // empty: captured
+    // how stdout_path is opened: emptied; for appending only; or kept and written from its end,
+    // as cmd's >> does it
+    enum class opening { emptied, appending, at_end } stdout_opening = opening::emptied;
     bool close_stdout = false;
     bool nonblocking_stdout = false;  // the captured pipe, as a program that shares it may leave it
 };
 
 outcome run_zefta(const std::vector<std::string>& args, const redirect& r = {});
 
+// Runs another program built for the target, such as an installed copy of ZEFTA.
+outcome run_built(const std::string& program, const std::vector<std::string>& args, const redirect& r = {});
+
 // Runs a shell command in which $ZEFTA names the built program.
 outcome run_shell(const std::string& command);
+
+// The tests that need Linux (a POSIX shell and its tools, /dev/full, dpkg) skip elsewhere.
+#if defined(__linux__)
+inline constexpr bool on_linux = true;
+#define ZEFTA_NEEDS_LINUX(why) static_cast<void>(0)
+#else
+inline constexpr bool on_linux = false;
+#define ZEFTA_NEEDS_LINUX(why) GTEST_SKIP() << "needs Linux: " << why
+#endif
+
+// A UTF-8 name as the platform's file functions take it.
+std::filesystem::path native_path(const std::string& utf8);
 
 std::string read_file(const std::string& path);
 

@@ -95,6 +95,7 @@ TEST(HebrewTypes, OnlyTheFirstLetterCountsAndNoFileIsOpened) {
 TEST(Screens, AFailedWriteIsReported) {
     for (const char* letter : {"?", "h"}) {
         for (bool closed : {false, true}) {
+            if (!closed && !on_linux) continue;  // /dev/full
             redirect r;
             r.close_stdout = closed;
             if (!closed) r.stdout_path = "/dev/full";

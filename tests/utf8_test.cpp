@@ -5,8 +5,10 @@
 #include <random>
 #include <vector>
 
+#include "convert/cpu_features.h"
 #include "convert/stream_io.h"
 #include "convert/utf8.h"
+#include "convert/utf8_shuffle_tables.h"
 #include "convert/utf8_stream.h"
 #include "run_zefta.h"
 
@@ -64,6 +66,7 @@ std::string cannot_convert(std::size_t count, const char* unit, std::size_t firs
 class Utf8Coding : public testing::TestWithParam<coding> {};
 
 TEST_P(Utf8Coding, EveryByteAsIconvConvertsIt) {
+    ZEFTA_NEEDS_LINUX("iconv through a shell");
     const coding& c = GetParam();
     const std::vector<std::string> oracle = iconv_of_each_byte(c.iconv_name);
     std::string want;
@@ -84,6 +87,7 @@ TEST_P(Utf8Coding, EveryByteAsIconvConvertsIt) {
 }
 
 TEST_P(Utf8Coding, EveryCharacterOfTheBasicPlaneAsIconvConvertsIt) {
+    ZEFTA_NEEDS_LINUX("iconv through a shell");
     const coding& c = GetParam();
     // One character a line; iconv -c leaves a line empty where the coding has no byte.
     std::string in;
@@ -136,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Codings, Utf8Coding, testing::ValuesIn(codings),
 // windows-1255, which no mode here uses, as iconv has it: its points are at 0xC0-0xD2. The other
 // two codings are checked through their modes.
 TEST(CodePages, Windows1255AgreesWithIconvByteForByte) {
+    ZEFTA_NEEDS_LINUX("iconv through a shell");
     const std::vector<std::string> oracle = iconv_of_each_byte("CP1255");
     for (std::size_t b = 0; b < 256; ++b) {
         const char32_t c = windows_1255.to_unicode[b];
@@ -147,6 +152,7 @@ TEST(CodePages, Windows1255AgreesWithIconvByteForByte) {
 }
 
 TEST(CodePages, TheCommittedDataIsWhatTheScriptWrites) {
+    ZEFTA_NEEDS_LINUX("the script and Debian's locales");
     const std::string source = ZEFTA_SOURCE_DIR;
     const outcome o = run_shell("'" + source + "/convert/make_code_pages'");
     ASSERT_EQ(o.status, 0) << o.err;
@@ -250,7 +256,10 @@ TEST(Utf8Modes, AFailedReadOrWriteIsReportedAsInEveryMode) {
         EXPECT_EQ(unreadable.err, "Can't read file /\n") << letter;
         EXPECT_EQ(unreadable.status, 1) << letter;
         redirect full;
-        full.stdout_path = "/dev/full";
+        if (on_linux)
+            full.stdout_path = "/dev/full";
+        else
+            full.close_stdout = true;
         const outcome o = run_zefta({letter, input}, full);
         EXPECT_EQ(o.err, "Can't write standard output\n") << letter;
         EXPECT_EQ(o.status, 1) << letter;
@@ -287,6 +296,25 @@ std::string hebrew_like_bytes(std::mt19937& rng, const code_page& page, std::siz
                          : static_cast<char>(letter_table[rng() % letter_count].*page.letters);
     }
     return s;
+}
+
+// Where a processor family has vector kernels they must be the ones that run, or the comparisons
+// below would test the plain loop against itself.
+TEST(Utf8Kernels, TheVectorKernelsRunWhereTheProcessorHasThem) {
+    for (const coding& c : codings) {
+        const utf8_kernel kernel = prepare_utf8_kernel(*c.page);
+        unsigned char in[2] = {hebrew_lead, aleph_trail}, out[3 * 2 + utf8_slack];
+        conversion_faults faults;
+        const bool to = to_utf8_vector(kernel, in, 2, out, faults, 0).has_value();
+        const bool from = from_utf8_vector(kernel, in, 2, true, out, faults, 0).has_value();
+#if defined(__aarch64__)
+        EXPECT_TRUE(to && from) << c.name << ": NEON";
+#elif defined(__x86_64__) || defined(__i386__)
+        EXPECT_EQ(to && from, cpu_has_avx2()) << c.name << ": AVX2";
+#else
+        EXPECT_FALSE(to || from) << c.name << ": no vector kernel here";
+#endif
+    }
 }
 
 TEST(Utf8Kernels, AgreeWithThePlainLoopForEveryLengthAndAlignment) {
