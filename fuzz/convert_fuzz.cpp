@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert/convert_bytes.h"
+#include "pieces.h"
 #include "tests/reference.h"
 
 namespace {
@@ -18,13 +19,7 @@ void check(FuzzedDataProvider& fuzz, const zefta::byte_map& map) {
     std::vector<unsigned char> block(cap), in, out;
     zefta::convert_stream<piece>(
         zefta::prepare_kernel(map), block.data(), cap, write_size,
-        [&](unsigned char* buf, std::size_t room) {
-            const std::size_t want = fuzz.ConsumeIntegralInRange<std::size_t>(1, room);
-            const std::vector<unsigned char> bytes = fuzz.ConsumeBytes<unsigned char>(want);
-            std::copy(bytes.begin(), bytes.end(), buf);
-            in.insert(in.end(), bytes.begin(), bytes.end());
-            return bytes.size();
-        },
+        zefta_fuzz::pieces(fuzz, in),
         [&](const unsigned char* bytes, std::size_t n) { out.insert(out.end(), bytes, bytes + n); });
     if (out.size() != in.size()) std::abort();
     for (std::size_t i = 0; i < in.size(); ++i)

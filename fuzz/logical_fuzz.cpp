@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert/logical_lines.h"
+#include "pieces.h"
 #include "tests/reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,13 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string in, out;
     zefta::logical_stream(
         in_buf.data(), out_buf.data(), cap,
-        [&](unsigned char* buf, std::size_t room) {
-            const std::size_t want = fuzz.ConsumeIntegralInRange<std::size_t>(1, room);
-            const std::string piece = fuzz.ConsumeBytesAsString(want);
-            std::copy(piece.begin(), piece.end(), buf);
-            in += piece;
-            return piece.size();
-        },
+        zefta_fuzz::pieces(fuzz, in),
         [&](const unsigned char* bytes, std::size_t n) { out.append(reinterpret_cast<const char*>(bytes), n); });
     if (out != zefta_test::reference_logical(in)) std::abort();
     auto valid = [](const std::string& s) { return zefta::is_utf8(reinterpret_cast<const unsigned char*>(s.data()), s.size()); };

@@ -7,20 +7,13 @@
 
 #include "convert/utf8.h"
 #include "convert/utf8_stream.h"
+#include "pieces.h"
 
 namespace {
 
-using bytes = std::vector<unsigned char>;
+using zefta_fuzz::pieces;
 
-// Reads of arbitrary sizes; what they gave is kept in in.
-auto pieces(FuzzedDataProvider& fuzz, bytes& in) {
-    return [&fuzz, &in](unsigned char* buf, std::size_t room) {
-        const bytes got = fuzz.ConsumeBytes<unsigned char>(fuzz.ConsumeIntegralInRange<std::size_t>(1, room));
-        std::copy(got.begin(), got.end(), buf);
-        in.insert(in.end(), got.begin(), got.end());
-        return got.size();
-    };
-}
+using bytes = std::vector<unsigned char>;
 
 void expect_same(const bytes& out, const bytes& want, const zefta::conversion_faults& got,
                  const zefta::conversion_faults& expected) {
