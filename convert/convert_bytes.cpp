@@ -12,8 +12,7 @@ void convert_bytes(const input_file& in, const byte_map& map) {
     const std::size_t write_size = output_is_pipe() ? map_piece : block_size;
     convert_stream(
         prepare_kernel(map), block, block_size, write_size,
-        [&in](unsigned char* buf, std::size_t room) { return read_block(in, buf, room); },
-        [](const unsigned char* data, std::size_t n) { write_output(data, n); });
+        block_reader(in), write_output);
 }
 
 }  // namespace zefta

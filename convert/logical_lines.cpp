@@ -15,8 +15,7 @@ void logical_lines(const input_file& in) {
     alignas(4096) static unsigned char out_buf[block_size];
     logical_stream(
         in_buf, out_buf, block_size,
-        [&in](unsigned char* buf, std::size_t room) { return read_block(in, buf, room); },
-        [](const unsigned char* data, std::size_t n) { write_output(data, n); });
+        block_reader(in), write_output);
 }
 
 }  // namespace zefta

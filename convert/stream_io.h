@@ -21,6 +21,11 @@ inline constexpr std::size_t block_size = 128 * 1024;
 // Reads up to size bytes; 0 only at the true end of the input. A read error fails.
 std::size_t read_block(const input_file& in, unsigned char* buf, std::size_t size);
 
+// The input as the read of the block loops: read(buf, room) gives 0 only at the end.
+inline auto block_reader(const input_file& in) {
+    return [&in](unsigned char* buf, std::size_t room) { return read_block(in, buf, room); };
+}
+
 // Standard output is the input file itself, placed so that every write lands ahead of the
 // reading (appended, or past the start): the run would feed on its own output and never end.
 bool output_feeds_input(const input_file& in);

@@ -29,19 +29,13 @@ void report(const input_file& in, const conversion_faults& faults, std::string_v
 // it while the next piece is converted; anywhere else, fewer system calls win.
 std::size_t write_piece() { return output_is_pipe() ? 16 * 1024 : block_size; }
 
-auto reader(const input_file& in) {
-    return [&in](unsigned char* buf, std::size_t room) { return read_block(in, buf, room); };
-}
-
-void writer(const unsigned char* data, std::size_t n) { write_output(data, n); }
-
 }  // namespace
 
 void convert_to_utf8(const input_file& in, const code_page& page) {
     alignas(4096) static unsigned char in_buf[block_size];
     alignas(4096) static unsigned char out_buf[3 * block_size + utf8_slack];
     conversion_faults faults;
-    to_utf8_stream(prepare_utf8_kernel(page), in_buf, block_size, write_piece(), out_buf, reader(in), writer,
+    to_utf8_stream(prepare_utf8_kernel(page), in_buf, block_size, write_piece(), out_buf, block_reader(in), write_output,
                    faults);
     report(in, faults, "byte");
 }
@@ -50,7 +44,7 @@ void convert_from_utf8(const input_file& in, const code_page& page) {
     alignas(4096) static unsigned char in_buf[block_size];
     alignas(4096) static unsigned char out_buf[block_size + utf8_slack];
     conversion_faults faults;
-    from_utf8_stream(prepare_utf8_kernel(page), in_buf, block_size, out_buf, reader(in), writer, faults);
+    from_utf8_stream(prepare_utf8_kernel(page), in_buf, block_size, out_buf, block_reader(in), write_output, faults);
     report(in, faults, "character");
 }
 
