@@ -198,8 +198,12 @@ void jumble_decoder::weigh(std::string_view line, word& w, unsigned bits, std::u
 const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view text, std::uint64_t h) {
     const std::uint32_t fingerprint = static_cast<std::uint32_t>(h >> 32) | 1;
     if (known_.empty()) known_.resize(known_words);
-    known_word& k = known_[h & (known_words - 1)];
-    if (k.fingerprint == fingerprint) return k;
+    known_word* const set = &known_[(h & (known_words / known_ways - 1)) * known_ways];
+    for (std::size_t way = 0; way < known_ways; ++way)
+        if (set[way].fingerprint == fingerprint) return set[way];
+    // The word weighed longest ago makes room.
+    std::move_backward(set, set + known_ways - 1, set + known_ways);
+    known_word& k = set[0];
     scratch_.clear();
     for (unsigned char c : text) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
     if (visual_) std::reverse(scratch_.begin(), scratch_.end());

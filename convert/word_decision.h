@@ -40,12 +40,14 @@ public:
 
 private:
     // Small enough to stay in a core's cache: a miss there costs more than weighing some words.
+    // A word may sit in any of the ways of its set, so that two frequent words seldom take
+    // turns at one place.
     struct known_word {
         std::uint32_t fingerprint = 0;  // 0: an empty slot
         std::int16_t hebrew_gain = 0;   // in sixteenths of a bit
         bool listed = false;
     };
-    static constexpr std::size_t known_words = 1 << 15;
+    static constexpr std::size_t known_words = 1 << 15, known_ways = 4;
 
     const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
     void split_words(std::string_view line);
