@@ -120,9 +120,11 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : rea
 }
 
 // A word is a run of word bytes, with ', " or the _ of a menu's access key between two of them.
-// Each word is weighed as it is found, from what the one pass over its bytes gathered.
+// The one pass over its bytes gathers what weighing it needs; its place in the cache is fetched
+// while the rest of the line is split.
 void jumble_decoder::split_words(std::string_view line) {
     words_.clear();
+    if (known_.empty()) known_.resize(known_words);
     const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
     const std::size_t size = line.size();
     std::size_t i = 0;
@@ -146,7 +148,7 @@ void jumble_decoder::split_words(std::string_view line) {
         if (i > 0 && (byte_kinds_[bytes[i - 1]] & byte_before_conversion) && after_percent(line, i)) {
             const std::size_t n = conversion_length(line.substr(i, j - i));
             if (n > 0) {
-                words_.push_back({i, i + n, word::kept, 0, false});
+                words_.push_back({i, i + n, word::kept, 0, {}, false, 0, 0, 0});
                 i += n;
                 continue;
             }
@@ -155,20 +157,22 @@ void jumble_decoder::split_words(std::string_view line) {
         if (visual_ && j < size && line[j] == '%') {
             const std::string conversion(line.rend() - static_cast<std::ptrdiff_t>(j), line.rend() - static_cast<std::ptrdiff_t>(i));
             if (conversion_length(conversion) == conversion.size()) {
-                words_.push_back({i, j, word::kept, 0, false});
+                words_.push_back({i, j, word::kept, 0, {}, false, 0, 0, 0});
                 i = j;
                 continue;
             }
         }
-        words_.push_back({i, j, word::either, 0, false});
-        weigh(line, words_.back(), bits, fingerprint);
+        __builtin_prefetch(known_set(fingerprint));
+        words_.push_back({i, j, word::either, 0, {}, false, bits, 0, fingerprint});
         i = j;
     }
+    for (word& w : words_)
+        if (w.kind == word::either) weigh(line, w);
 }
 
-// bits: the kinds of the word's bytes together; fingerprint: their 64-bit FNV-1a.
-void jumble_decoder::weigh(std::string_view line, word& w, unsigned bits, std::uint64_t fingerprint) {
+void jumble_decoder::weigh(std::string_view line, word& w) {
     const std::string_view text = line.substr(w.begin, w.end - w.begin);
+    const unsigned bits = w.bits;
     if (bits & byte_never_hebrew) {
         w.kind = word::kept;
         return;
@@ -187,7 +191,7 @@ void jumble_decoder::weigh(std::string_view line, word& w, unsigned bits, std::u
         w.kind = word::kept;
         return;
     }
-    const known_word& k = weight_of(text, fingerprint);
+    const known_word& k = weight_of(text, w.fingerprint);
     w.hebrew_gain = k.hebrew_gain / 16.0;
     w.listed = k.listed;
     if (text.size() == 1 && w.end < line.size() && line[w.end] == '-' && joins_front(reading_.as_hebrew(text[0])))
@@ -197,8 +201,7 @@ void jumble_decoder::weigh(std::string_view line, word& w, unsigned bits, std::u
 // Text repeats its words: each is weighed once, while it stays in the cache.
 const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view text, std::uint64_t h) {
     const std::uint32_t fingerprint = static_cast<std::uint32_t>(h >> 32) | 1;
-    if (known_.empty()) known_.resize(known_words);
-    known_word* const set = &known_[(h & (known_words / known_ways - 1)) * known_ways];
+    known_word* const set = known_set(h);
     for (std::size_t way = 0; way < known_ways; ++way)
         if (set[way].fingerprint == fingerprint) return set[way];
     // The word weighed longest ago makes room.
@@ -214,51 +217,48 @@ const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view tex
     return k;
 }
 
-// The likeliest languages for the chain of words, a change of language costing its bits.
+// The likeliest languages for the chain of words whose language is decided, a change of
+// language costing its bits.
 void jumble_decoder::decide() {
-    hebrew_.assign(words_.size(), 0);
-    std::vector<std::size_t>& chain = chain_;
-    chain.clear();
-    for (std::size_t n = 0; n < words_.size(); ++n)
-        if (words_[n].kind == word::either) chain.push_back(n);
-    if (chain.empty()) return;
+    std::size_t first = 0;
+    while (first < words_.size() && words_[first].kind != word::either) ++first;
+    if (first == words_.size()) return;
     const double share = (counts_.hebrew + 1.0) / (counts_.words + 2.0);
     const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
-    auto& came_from = came_from_;
-    came_from.resize(chain.size());
-    double score[2];  // 0 English, 1 Hebrew
-    for (std::size_t k = 0; k < chain.size(); ++k) {
-        const word& w = words_[chain[k]];
+    double score[2] = {0, words_[first].hebrew_gain + prior};  // 0 English, 1 Hebrew
+    std::size_t last = first;
+    for (std::size_t n = first + 1; n < words_.size(); ++n) {
+        word& w = words_[n];
+        if (w.kind != word::either) continue;
         const double gain[2] = {0, w.hebrew_gain};
-        if (k == 0) {
-            score[0] = gain[0];
-            score[1] = gain[1] + prior;
-            continue;
-        }
         double next[2];
         for (int s = 0; s < 2; ++s) {
             const double stay = score[s], change = score[1 - s] - language_switch_bits;
-            came_from[k][s] = static_cast<unsigned char>(stay >= change ? s : 1 - s);
+            w.came_from[s] = static_cast<unsigned char>(stay >= change ? s : 1 - s);
             next[s] = std::max(stay, change) + gain[s];
         }
         score[0] = next[0];
         score[1] = next[1];
+        last = n;
     }
-    int s = score[1] > score[0] ? 1 : 0;
-    for (std::size_t k = chain.size(); k-- > 0;) {
-        hebrew_[chain[k]] = static_cast<unsigned char>(s);
-        s = came_from[k][s];
+    unsigned char s = score[1] > score[0] ? 1 : 0;
+    for (std::size_t n = last; n > first; --n) {
+        word& w = words_[n];
+        if (w.kind != word::either) continue;
+        w.hebrew = s;
+        s = w.came_from[s];
     }
+    words_[first].hebrew = s;
     // A word between others takes the language of the one before it, or else of the one after;
     // marks that touch a name or a placeholder (the quotes of '%s') stay with it.
-    int last = -1;
+    int before = -1;
     for (std::size_t n = 0; n < words_.size(); ++n) {
-        const word& w = words_[n];
-        if (w.kind == word::either) last = hebrew_[n];
+        word& w = words_[n];
+        if (w.kind == word::either) before = w.hebrew;
         if (w.kind != word::neutral) continue;
         const bool touches_kept = (n > 0 && words_[n - 1].kind == word::kept && words_[n - 1].end == w.begin) ||
                                   (n + 1 < words_.size() && words_[n + 1].kind == word::kept && words_[n + 1].begin == w.end);
-        hebrew_[n] = static_cast<unsigned char>(!touches_kept && (last == -1 ? hebrew_[chain[0]] : last));
+        w.hebrew = static_cast<unsigned char>(!touches_kept && (before == -1 ? words_[first].hebrew : before));
     }
 }
 
@@ -270,16 +270,15 @@ void jumble_decoder::recover_line(std::string_view line, std::string& out) {
     out.append(line);
     char* const recovered = out.data() + start;
     std::size_t words = 0, hebrew = 0, listed = 0;
-    for (std::size_t n = 0; n < words_.size(); ++n) {
-        const word& w = words_[n];
+    for (const word& w : words_) {
         // A name or a placeholder is a word that stays as it is: it counts against "every word".
         const bool placeholder = w.kind == word::kept && is_alnum(static_cast<unsigned char>(line[w.begin]));
         if (w.kind == word::either || placeholder) {
             ++words;
-            hebrew += hebrew_[n];
-            listed += hebrew_[n] && w.listed;
+            hebrew += w.hebrew;
+            listed += w.hebrew && w.listed;
         }
-        if (!hebrew_[n]) continue;
+        if (!w.hebrew) continue;
         for (std::size_t i = w.begin; i < w.end; ++i)
             recovered[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i])));
     }

@@ -33,9 +33,13 @@ public:
     struct word {
         std::size_t begin, end;
         // neutral: takes the language of its neighbours; kept: never converted, no say in the language
-        enum { either, neutral, kept } kind;
-        double hebrew_gain;  // bits by which the Hebrew reading is the likelier
+        enum : unsigned char { either, neutral, kept } kind;
+        unsigned char hebrew;                 // decided: read as Hebrew
+        std::array<unsigned char, 2> came_from;  // either: the language of the word before it on the best path to each
         bool listed;
+        unsigned bits;              // the kinds of its bytes together
+        double hebrew_gain;         // bits by which the Hebrew reading is the likelier
+        std::uint64_t fingerprint;  // the 64-bit FNV-1a of its bytes
     };
 
 private:
@@ -49,9 +53,10 @@ private:
     };
     static constexpr std::size_t known_words = 1 << 15, known_ways = 4;
 
+    known_word* known_set(std::uint64_t fingerprint) { return &known_[(fingerprint & (known_words / known_ways - 1)) * known_ways]; }
     const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
     void split_words(std::string_view line);
-    void weigh(std::string_view line, word& w, unsigned bits, std::uint64_t fingerprint);
+    void weigh(std::string_view line, word& w);
     void decide();
 
     const jumble_reading& reading_;
@@ -62,10 +67,6 @@ private:
     bool visual_;
     word_counts counts_;
     std::vector<word> words_;
-    std::vector<unsigned char> hebrew_;  // per word: read as Hebrew
-    std::vector<std::size_t> chain_;     // the words whose language is decided
-    // Per word of the chain: the language of the word before it on the best path to each language.
-    std::vector<std::array<unsigned char, 2>> came_from_;
     std::string scratch_;
     std::vector<known_word> known_;  // a cache of weighed words, made on first use
 };
