@@ -76,16 +76,29 @@ bool after_percent(std::string_view line, std::size_t at) {
     return at > 0 && line[at - 1] == '%';
 }
 
-// The length of a printf conversion at the start of the word, or 0.
+// The length of a printf conversion at the start of the word; a letter that starts no printf
+// conversion is one of strftime's, as in %l:%M.
 std::size_t conversion_length(std::string_view word) {
     std::size_t n = 0;
     while (n < word.size() && std::string_view("hlLqjzt").find(word[n]) != std::string_view::npos) ++n;
     if (n < word.size() && std::string_view("diouxXeEfFgGaAcspn").find(word[n]) != std::string_view::npos) return n + 1;
-    return 0;
+    return word.empty() ? 0 : 1;
+}
+
+bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
+
+token_kind kind_of_token(std::string_view token) {
+    if (token.find("://") != std::string_view::npos) return token_kind::address;
+    const std::size_t start = token.find_first_not_of("([{<'\"");
+    if (start == std::string_view::npos) return token_kind::plain;
+    const std::string_view t = token.substr(start);
+    if (t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../")) return token_kind::path;
+    return token_kind::plain;
 }
 
 // Names, options, addresses and markup keep Latin letters whatever the letters say.
-bool looks_technical(std::string_view line, std::size_t begin, std::size_t end) {
+bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, token_kind token) {
+    if (token == token_kind::address) return true;
     const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
     const unsigned char after = end < line.size() ? line[end] : ' ';
     const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
@@ -93,14 +106,15 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end) 
     if (is_digit(before) || is_digit(after)) return true;
     static constexpr byte_set before_technical("\\$@<{=~");
     if (before_technical.has(before)) return true;
-    if (after == '@' || after == '=' || after == '>' || after == '}' || after == '(') return true;
+    if (after == '@' || after == '=' || after == '>' || after == '}' || after == '(' || after == '+') return true;
     if (before == '_' && is_alnum(before2)) return true;
     if (after == '_' && is_alnum(after2)) return true;
     if (before == '.' && is_alnum(before2)) return true;
     if (after == '.' && is_alnum(after2)) return true;
-    if (before == '-' && (before2 == '-' || before2 == ' ' || begin == 1)) return true;
-    if (before == '/' || after == '/') return true;
-    if (before == ':' && after == '/') return true;
+    if ((before == '/' || after == '/') && token == token_kind::path) return true;
+    if (before == '-' && (before2 == '-' || before2 == ' ' || before2 == '[' || before2 == '(' || begin == 1)) return true;
+    // A time or a pair of names, as in hh:mm or yelp:document.
+    if ((before == ':' && is_alnum(before2)) || (after == ':' && (is_alnum(after2) || after2 == '/'))) return true;
     return false;
 }
 
@@ -127,11 +141,18 @@ void jumble_decoder::split_words(std::string_view line) {
     if (known_.empty()) known_.resize(known_words);
     const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
     const std::size_t size = line.size();
-    std::size_t i = 0;
+    std::size_t i = 0, token_start = 0, token_end = 0;
+    token_kind token = token_kind::plain;
     while (i < size) {
         if (!(byte_kinds_[bytes[i]] & byte_in_word)) {
+            if (is_blank(bytes[i])) token_start = i + 1;
             ++i;
             continue;
+        }
+        if (i >= token_end) {
+            token_end = i;
+            while (token_end < size && !is_blank(bytes[token_end])) ++token_end;
+            token = kind_of_token(line.substr(token_start, token_end - token_start));
         }
         std::size_t j = i;
         unsigned bits = 0;
@@ -148,7 +169,7 @@ void jumble_decoder::split_words(std::string_view line) {
         if (i > 0 && (byte_kinds_[bytes[i - 1]] & byte_before_conversion) && after_percent(line, i)) {
             const std::size_t n = conversion_length(line.substr(i, j - i));
             if (n > 0) {
-                words_.push_back({i, i + n, word::kept, 0, {}, false, 0, 0, 0});
+                words_.push_back({i, i + n, word::kept, token, 0, {}, false, 0, 0, 0});
                 i += n;
                 continue;
             }
@@ -157,13 +178,13 @@ void jumble_decoder::split_words(std::string_view line) {
         if (visual_ && j < size && line[j] == '%') {
             const std::string conversion(line.rend() - static_cast<std::ptrdiff_t>(j), line.rend() - static_cast<std::ptrdiff_t>(i));
             if (conversion_length(conversion) == conversion.size()) {
-                words_.push_back({i, j, word::kept, 0, {}, false, 0, 0, 0});
+                words_.push_back({i, j, word::kept, token, 0, {}, false, 0, 0, 0});
                 i = j;
                 continue;
             }
         }
         __builtin_prefetch(known_set(fingerprint));
-        words_.push_back({i, j, word::either, 0, {}, false, bits, 0, fingerprint});
+        words_.push_back({i, j, word::either, token, 0, {}, false, bits, 0, fingerprint});
         i = j;
     }
     for (word& w : words_)
@@ -187,7 +208,7 @@ void jumble_decoder::weigh(std::string_view line, word& w) {
         w.kind = by_digit ? word::kept : word::neutral;
         return;
     }
-    if (looks_technical(line, w.begin, w.end)) {
+    if (looks_technical(line, w.begin, w.end, w.token)) {
         w.kind = word::kept;
         return;
     }
@@ -207,23 +228,27 @@ const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view tex
     // The word weighed longest ago makes room.
     std::move_backward(set, set + known_ways - 1, set + known_ways);
     known_word& k = set[0];
+    // A menu's access key, as in "_Open", is no part of the word's letters.
+    latin_.clear();
+    for (char c : text)
+        if (c != '_') latin_.push_back(c);
     scratch_.clear();
-    for (unsigned char c : text) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
+    for (unsigned char c : latin_) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
     if (visual_) std::reverse(scratch_.begin(), scratch_.end());
     bool listed = false;
     const double hebrew = hebrew_cost(scratch_, listed);
-    const double gain = std::clamp(english_cost(text) - hebrew, -2000.0, 2000.0);
+    const double gain = std::clamp(english_cost(latin_) - hebrew, -2000.0, 2000.0);
     k = {fingerprint, static_cast<std::int16_t>(std::lround(gain * 16)), listed};
     return k;
 }
 
 // The likeliest languages for the chain of words whose language is decided, a change of
 // language costing its bits.
-void jumble_decoder::decide() {
+void jumble_decoder::decide(std::string_view line) {
     std::size_t first = 0;
     while (first < words_.size() && words_[first].kind != word::either) ++first;
     if (first == words_.size()) return;
-    const double share = (counts_.hebrew + 1.0) / (counts_.words + 2.0);
+    const double share = (decided_hebrew_ + 1.0) / (decided_ + 2.0);
     const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
     double score[2] = {0, words_[first].hebrew_gain + prior};  // 0 English, 1 Hebrew
     std::size_t last = first;
@@ -250,21 +275,23 @@ void jumble_decoder::decide() {
     }
     words_[first].hebrew = s;
     // A word between others takes the language of the one before it, or else of the one after;
-    // marks that touch a name or a placeholder (the quotes of '%s') stay with it.
+    // marks that touch a name or a placeholder (the quotes of '%s') stay with it, unless they are
+    // keys that type a mark in Hebrew only (w%s' is '%s' typed before switching).
     int before = -1;
     for (std::size_t n = 0; n < words_.size(); ++n) {
         word& w = words_[n];
         if (w.kind == word::either) before = w.hebrew;
         if (w.kind != word::neutral) continue;
         const bool touches_kept = (n > 0 && words_[n - 1].kind == word::kept && words_[n - 1].end == w.begin) ||
-                                  (n + 1 < words_.size() && words_[n + 1].kind == word::kept && words_[n + 1].begin == w.end);
+                                  (n + 1 < words_.size() && words_[n + 1].kind == word::kept && words_[n + 1].begin == w.end) ||
+                                  (w.end < line.size() && line[w.end] == '%' && !is_lower(static_cast<unsigned char>(line[w.begin])));
         w.hebrew = static_cast<unsigned char>(!touches_kept && (before == -1 ? words_[first].hebrew : before));
     }
 }
 
 void jumble_decoder::recover_line(std::string_view line, std::string& out) {
     split_words(line);
-    decide();
+    decide(line);
     // The line is copied whole and its Hebrew words are then read over in place.
     const std::size_t start = out.size();
     out.append(line);
@@ -273,6 +300,10 @@ void jumble_decoder::recover_line(std::string_view line, std::string& out) {
     for (const word& w : words_) {
         // A name or a placeholder is a word that stays as it is: it counts against "every word".
         const bool placeholder = w.kind == word::kept && is_alnum(static_cast<unsigned char>(line[w.begin]));
+        if (w.kind == word::either) {
+            ++decided_;
+            decided_hebrew_ += w.hebrew;
+        }
         if (w.kind == word::either || placeholder) {
             ++words;
             hebrew += w.hebrew;

@@ -20,6 +20,10 @@ struct word_counts {
     std::size_t hebrew_lines = 0;  // mostly Hebrew, with two listed words: what detection trusts
 };
 
+// A token is a run of bytes between blanks. Every word of an address keeps its letters, and so
+// does a word beside a slash of a path; elsewhere a slash is one between words, as in "read/write".
+enum class token_kind : unsigned char { plain, path, address };
+
 class jumble_decoder {
 public:
     // In visual order a Hebrew word's letters are read from its end.
@@ -34,6 +38,7 @@ public:
         std::size_t begin, end;
         // neutral: takes the language of its neighbours; kept: never converted, no say in the language
         enum : unsigned char { either, neutral, kept } kind;
+        token_kind token;                     // of the token that holds it
         unsigned char hebrew;                 // decided: read as Hebrew
         std::array<unsigned char, 2> came_from;  // either: the language of the word before it on the best path to each
         bool listed;
@@ -57,7 +62,7 @@ private:
     const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
     void split_words(std::string_view line);
     void weigh(std::string_view line, word& w);
-    void decide();
+    void decide(std::string_view line);
 
     const jumble_reading& reading_;
     // What each byte says about a word that holds it.
@@ -66,8 +71,9 @@ private:
     std::array<unsigned char, 256> byte_kinds_;
     bool visual_;
     word_counts counts_;
+    std::size_t decided_ = 0, decided_hebrew_ = 0;  // the words weighed, and of them those read as Hebrew
     std::vector<word> words_;
-    std::string scratch_;
+    std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
     std::vector<known_word> known_;  // a cache of weighed words, made on first use
 };
 
