@@ -96,9 +96,17 @@ token_kind kind_of_token(std::string_view token) {
     return token_kind::plain;
 }
 
-// Names, options, addresses and markup keep Latin letters whatever the letters say.
-bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, token_kind token) {
-    if (token == token_kind::address) return true;
+// The token that holds the bytes from begin to end, which are no blanks.
+token_kind token_around(std::string_view line, std::size_t begin, std::size_t end) {
+    while (begin > 0 && !is_blank(static_cast<unsigned char>(line[begin - 1]))) --begin;
+    while (end < line.size() && !is_blank(static_cast<unsigned char>(line[end]))) ++end;
+    return kind_of_token(line.substr(begin, end - begin));
+}
+
+// Names, options, addresses and markup keep Latin letters whatever the letters say. The token
+// is looked at only where it counts: most lines hold no address and most words touch no slash.
+bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, bool address_in_line) {
+    if (address_in_line && token_around(line, begin, end) == token_kind::address) return true;
     const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
     const unsigned char after = end < line.size() ? line[end] : ' ';
     const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
@@ -111,7 +119,7 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     if (after == '_' && is_alnum(after2)) return true;
     if (before == '.' && is_alnum(before2)) return true;
     if (after == '.' && is_alnum(after2)) return true;
-    if ((before == '/' || after == '/') && token == token_kind::path) return true;
+    if ((before == '/' || after == '/') && token_around(line, begin, end) == token_kind::path) return true;
     if (before == '-' && (before2 == '-' || before2 == ' ' || before2 == '[' || before2 == '(' || begin == 1)) return true;
     // A time or a pair of names, as in hh:mm or yelp:document.
     if ((before == ':' && is_alnum(before2)) || (after == ':' && (is_alnum(after2) || after2 == '/'))) return true;
@@ -141,18 +149,11 @@ void jumble_decoder::split_words(std::string_view line) {
     if (known_.empty()) known_.resize(known_words);
     const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
     const std::size_t size = line.size();
-    std::size_t i = 0, token_start = 0, token_end = 0;
-    token_kind token = token_kind::plain;
+    std::size_t i = 0;
     while (i < size) {
         if (!(byte_kinds_[bytes[i]] & byte_in_word)) {
-            if (is_blank(bytes[i])) token_start = i + 1;
             ++i;
             continue;
-        }
-        if (i >= token_end) {
-            token_end = i;
-            while (token_end < size && !is_blank(bytes[token_end])) ++token_end;
-            token = kind_of_token(line.substr(token_start, token_end - token_start));
         }
         std::size_t j = i;
         unsigned bits = 0;
@@ -169,7 +170,7 @@ void jumble_decoder::split_words(std::string_view line) {
         if (i > 0 && (byte_kinds_[bytes[i - 1]] & byte_before_conversion) && after_percent(line, i)) {
             const std::size_t n = conversion_length(line.substr(i, j - i));
             if (n > 0) {
-                words_.push_back({i, i + n, word::kept, token, 0, {}, false, 0, 0, 0});
+                words_.push_back({i, i + n, word::kept});
                 i += n;
                 continue;
             }
@@ -178,20 +179,27 @@ void jumble_decoder::split_words(std::string_view line) {
         if (visual_ && j < size && line[j] == '%') {
             const std::string conversion(line.rend() - static_cast<std::ptrdiff_t>(j), line.rend() - static_cast<std::ptrdiff_t>(i));
             if (conversion_length(conversion) == conversion.size()) {
-                words_.push_back({i, j, word::kept, token, 0, {}, false, 0, 0, 0});
+                words_.push_back({i, j, word::kept});
                 i = j;
                 continue;
             }
         }
         __builtin_prefetch(known_set(fingerprint));
-        words_.push_back({i, j, word::either, token, 0, {}, false, bits, 0, fingerprint});
+        // Made in place: a word put together beside it and copied waits on its own stores.
+        word& w = words_.emplace_back();
+        w.begin = i;
+        w.end = j;
+        w.kind = word::either;
+        w.bits = bits;
+        w.fingerprint = fingerprint;
         i = j;
     }
+    const bool address_in_line = line.find("://") != std::string_view::npos;
     for (word& w : words_)
-        if (w.kind == word::either) weigh(line, w);
+        if (w.kind == word::either) weigh(line, w, address_in_line);
 }
 
-void jumble_decoder::weigh(std::string_view line, word& w) {
+void jumble_decoder::weigh(std::string_view line, word& w, bool address_in_line) {
     const std::string_view text = line.substr(w.begin, w.end - w.begin);
     const unsigned bits = w.bits;
     if (bits & byte_never_hebrew) {
@@ -208,7 +216,7 @@ void jumble_decoder::weigh(std::string_view line, word& w) {
         w.kind = by_digit ? word::kept : word::neutral;
         return;
     }
-    if (looks_technical(line, w.begin, w.end, w.token)) {
+    if (looks_technical(line, w.begin, w.end, address_in_line)) {
         w.kind = word::kept;
         return;
     }

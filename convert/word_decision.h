@@ -35,16 +35,15 @@ public:
     const word_counts& counts() const { return counts_; }
 
     struct word {
-        std::size_t begin, end;
+        std::size_t begin = 0, end = 0;
         // neutral: takes the language of its neighbours; kept: never converted, no say in the language
-        enum : unsigned char { either, neutral, kept } kind;
-        token_kind token;                     // of the token that holds it
-        unsigned char hebrew;                 // decided: read as Hebrew
-        std::array<unsigned char, 2> came_from;  // either: the language of the word before it on the best path to each
-        bool listed;
-        unsigned bits;              // the kinds of its bytes together
-        double hebrew_gain;         // bits by which the Hebrew reading is the likelier
-        std::uint64_t fingerprint;  // the 64-bit FNV-1a of its bytes
+        enum : unsigned char { either, neutral, kept } kind = kept;
+        unsigned char hebrew = 0;                     // decided: read as Hebrew
+        std::array<unsigned char, 2> came_from = {};  // either: the language of the word before it on the best path to each
+        bool listed = false;
+        unsigned bits = 0;              // the kinds of its bytes together
+        double hebrew_gain = 0;         // bits by which the Hebrew reading is the likelier
+        std::uint64_t fingerprint = 0;  // the 64-bit FNV-1a of its bytes
     };
 
 private:
@@ -61,7 +60,7 @@ private:
     known_word* known_set(std::uint64_t fingerprint) { return &known_[(fingerprint & (known_words / known_ways - 1)) * known_ways]; }
     const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
     void split_words(std::string_view line);
-    void weigh(std::string_view line, word& w);
+    void weigh(std::string_view line, word& w, bool address_in_line);
     void decide(std::string_view line);
 
     const jumble_reading& reading_;
