@@ -109,6 +109,9 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     if (address_in_line && token_around(line, begin, end) == token_kind::address) return true;
     const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
     const unsigned char after = end < line.size() ? line[end] : ' ';
+    // Every rule below needs one of these beside the word, and most words have neither.
+    static constexpr byte_set technical_before("0123456789\\$@<{=~_./-:"), technical_after("0123456789@=>}(+_./:");
+    if (!technical_before.has(before) && !technical_after.has(after)) return false;
     const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
     const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
     if (is_digit(before) || is_digit(after)) return true;
@@ -233,6 +236,11 @@ const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view tex
     known_word* const set = known_set(h);
     for (std::size_t way = 0; way < known_ways; ++way)
         if (set[way].fingerprint == fingerprint) return set[way];
+    return learn(text, set, fingerprint);
+}
+
+// Kept apart from weight_of, so that a word found in the cache costs little more than the look.
+const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, known_word* set, std::uint32_t fingerprint) {
     // The word weighed longest ago makes room.
     std::move_backward(set, set + known_ways - 1, set + known_ways);
     known_word& k = set[0];
@@ -252,12 +260,10 @@ const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view tex
 
 // The likeliest languages for the chain of words whose language is decided, a change of
 // language costing its bits.
-void jumble_decoder::decide(std::string_view line) {
+void jumble_decoder::decide(std::string_view line, double prior) {
     std::size_t first = 0;
     while (first < words_.size() && words_[first].kind != word::either) ++first;
     if (first == words_.size()) return;
-    const double share = (decided_hebrew_ + 1.0) / (decided_ + 2.0);
-    const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
     double score[2] = {0, words_[first].hebrew_gain + prior};  // 0 English, 1 Hebrew
     std::size_t last = first;
     for (std::size_t n = first + 1; n < words_.size(); ++n) {
@@ -298,8 +304,12 @@ void jumble_decoder::decide(std::string_view line) {
 }
 
 void jumble_decoder::recover_line(std::string_view line, std::string& out) {
+    // How much likelier Hebrew is by the words decided so far; worked out first, so that its
+    // divisions and logarithm are done while the line is split.
+    const double share = (decided_hebrew_ + 1.0) / (decided_ + 2.0);
+    const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
     split_words(line);
-    decide(line);
+    decide(line, prior);
     // The line is copied whole and its Hebrew words are then read over in place.
     const std::size_t start = out.size();
     out.append(line);

@@ -59,9 +59,10 @@ private:
 
     known_word* known_set(std::uint64_t fingerprint) { return &known_[(fingerprint & (known_words / known_ways - 1)) * known_ways]; }
     const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
+    const known_word& learn(std::string_view text, known_word* set, std::uint32_t fingerprint);
     void split_words(std::string_view line);
     void weigh(std::string_view line, word& w, bool address_in_line);
-    void decide(std::string_view line);
+    void decide(std::string_view line, double prior);
 
     const jumble_reading& reading_;
     // What each byte says about a word that holds it.
