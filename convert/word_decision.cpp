@@ -140,7 +140,7 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : rea
                                                     (final_mark ? 0 : byte_not_final_mark) |
                                                     (is_iso_letter(reading.as_hebrew(static_cast<unsigned char>(c))) && !final_mark ? byte_letter : 0) |
                                                     (reading.in_word[c] ? byte_in_word : 0) | (joiner ? byte_joiner : 0) |
-                                                    (before_conversion ? byte_before_conversion : 0));
+                                                    (before_conversion ? byte_before_conversion : 0) | (c == ':' ? byte_colon : 0));
     }
 }
 
@@ -153,8 +153,11 @@ void jumble_decoder::split_words(std::string_view line) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
     const std::size_t size = line.size();
     std::size_t i = 0;
+    unsigned between = 0;  // the kinds of the bytes between words together
     while (i < size) {
-        if (!(byte_kinds_[bytes[i]] & byte_in_word)) {
+        const unsigned kind = byte_kinds_[bytes[i]];
+        if (!(kind & byte_in_word)) {
+            between |= kind;
             ++i;
             continue;
         }
@@ -166,9 +169,9 @@ void jumble_decoder::split_words(std::string_view line) {
             bits |= byte_kinds_[c];
             fingerprint = (fingerprint ^ c) * 0x100000001B3ull;
             if (++j == size) break;
-            const unsigned kind = byte_kinds_[bytes[j]];
-            if (kind & byte_in_word) continue;
-            if (!(kind & byte_joiner) || j + 1 == size || !(byte_kinds_[bytes[j + 1]] & byte_in_word)) break;
+            const unsigned next = byte_kinds_[bytes[j]];
+            if (next & byte_in_word) continue;
+            if (!(next & byte_joiner) || j + 1 == size || !(byte_kinds_[bytes[j + 1]] & byte_in_word)) break;
         }
         if (i > 0 && (byte_kinds_[bytes[i - 1]] & byte_before_conversion) && after_percent(line, i)) {
             const std::size_t n = conversion_length(line.substr(i, j - i));
@@ -197,13 +200,14 @@ void jumble_decoder::split_words(std::string_view line) {
         w.fingerprint = fingerprint;
         i = j;
     }
-    const bool address_in_line = line.find("://") != std::string_view::npos;
+    const bool address_in_line = (between & byte_colon) && line.find("://") != std::string_view::npos;
     for (word& w : words_)
         if (w.kind == word::either) weigh(line, w, address_in_line);
 }
 
-void jumble_decoder::weigh(std::string_view line, word& w, bool address_in_line) {
-    const std::string_view text = line.substr(w.begin, w.end - w.begin);
+// Inline: it is called for every word, from one place.
+inline void jumble_decoder::weigh(std::string_view line, word& w, bool address_in_line) {
+    const std::string_view text(line.data() + w.begin, w.end - w.begin);
     const unsigned bits = w.bits;
     if (bits & byte_never_hebrew) {
         w.kind = word::kept;
@@ -261,13 +265,16 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
 // The likeliest languages for the chain of words whose language is decided, a change of
 // language costing its bits.
 void jumble_decoder::decide(std::string_view line, double prior) {
+    // Through a pointer: the words' stores could change the vector for all the compiler knows.
+    word* const words = words_.data();
+    const std::size_t count = words_.size();
     std::size_t first = 0;
-    while (first < words_.size() && words_[first].kind != word::either) ++first;
-    if (first == words_.size()) return;
-    double score[2] = {0, words_[first].hebrew_gain + prior};  // 0 English, 1 Hebrew
+    while (first < count && words[first].kind != word::either) ++first;
+    if (first == count) return;
+    double score[2] = {0, words[first].hebrew_gain + prior};  // 0 English, 1 Hebrew
     std::size_t last = first;
-    for (std::size_t n = first + 1; n < words_.size(); ++n) {
-        word& w = words_[n];
+    for (std::size_t n = first + 1; n < count; ++n) {
+        word& w = words[n];
         if (w.kind != word::either) continue;
         const double gain[2] = {0, w.hebrew_gain};
         double next[2];
@@ -282,24 +289,24 @@ void jumble_decoder::decide(std::string_view line, double prior) {
     }
     unsigned char s = score[1] > score[0] ? 1 : 0;
     for (std::size_t n = last; n > first; --n) {
-        word& w = words_[n];
+        word& w = words[n];
         if (w.kind != word::either) continue;
         w.hebrew = s;
         s = w.came_from[s];
     }
-    words_[first].hebrew = s;
+    words[first].hebrew = s;
     // A word between others takes the language of the one before it, or else of the one after;
     // marks that touch a name or a placeholder (the quotes of '%s') stay with it, unless they are
     // keys that type a mark in Hebrew only (w%s' is '%s' typed before switching).
     int before = -1;
-    for (std::size_t n = 0; n < words_.size(); ++n) {
-        word& w = words_[n];
+    for (std::size_t n = 0; n < count; ++n) {
+        word& w = words[n];
         if (w.kind == word::either) before = w.hebrew;
         if (w.kind != word::neutral) continue;
-        const bool touches_kept = (n > 0 && words_[n - 1].kind == word::kept && words_[n - 1].end == w.begin) ||
-                                  (n + 1 < words_.size() && words_[n + 1].kind == word::kept && words_[n + 1].begin == w.end) ||
+        const bool touches_kept = (n > 0 && words[n - 1].kind == word::kept && words[n - 1].end == w.begin) ||
+                                  (n + 1 < count && words[n + 1].kind == word::kept && words[n + 1].begin == w.end) ||
                                   (w.end < line.size() && line[w.end] == '%' && !is_lower(static_cast<unsigned char>(line[w.begin])));
-        w.hebrew = static_cast<unsigned char>(!touches_kept && (before == -1 ? words_[first].hebrew : before));
+        w.hebrew = static_cast<unsigned char>(!touches_kept && (before == -1 ? words[first].hebrew : before));
     }
 }
 

@@ -67,7 +67,7 @@ private:
     const jumble_reading& reading_;
     // What each byte says about a word that holds it.
     static constexpr unsigned char byte_never_hebrew = 1, byte_not_final_mark = 2, byte_letter = 4, byte_in_word = 8,
-                                   byte_joiner = 16, byte_before_conversion = 32;
+                                   byte_joiner = 16, byte_before_conversion = 32, byte_colon = 64;
     std::array<unsigned char, 256> byte_kinds_;
     bool visual_;
     word_counts counts_;
