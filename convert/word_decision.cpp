@@ -192,12 +192,7 @@ void jumble_decoder::split_words(std::string_view line) {
         }
         __builtin_prefetch(known_set(fingerprint));
         // Made in place: a word put together beside it and copied waits on its own stores.
-        word& w = words_.emplace_back();
-        w.begin = i;
-        w.end = j;
-        w.kind = word::either;
-        w.bits = bits;
-        w.fingerprint = fingerprint;
+        words_.emplace_back(i, j, word::either, bits, fingerprint);
         i = j;
     }
     const bool address_in_line = (between & byte_colon) && line.find("://") != std::string_view::npos;

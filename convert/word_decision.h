@@ -38,12 +38,12 @@ public:
         std::size_t begin = 0, end = 0;
         // neutral: takes the language of its neighbours; kept: never converted, no say in the language
         enum : unsigned char { either, neutral, kept } kind = kept;
+        unsigned bits = 0;              // the kinds of its bytes together
+        std::uint64_t fingerprint = 0;  // the 64-bit FNV-1a of its bytes
+        double hebrew_gain = 0;         // bits by which the Hebrew reading is the likelier
+        bool listed = false;
         unsigned char hebrew = 0;                     // decided: read as Hebrew
         std::array<unsigned char, 2> came_from = {};  // either: the language of the word before it on the best path to each
-        bool listed = false;
-        unsigned bits = 0;              // the kinds of its bytes together
-        double hebrew_gain = 0;         // bits by which the Hebrew reading is the likelier
-        std::uint64_t fingerprint = 0;  // the 64-bit FNV-1a of its bytes
     };
 
 private:
