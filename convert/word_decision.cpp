@@ -1,6 +1,7 @@
 #include "word_decision.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "word_model.h"
@@ -149,6 +150,7 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : rea
 // while the rest of the line is split.
 void jumble_decoder::split_words(std::string_view line) {
     words_.clear();
+    neutral_in_line_ = false;
     if (known_.empty()) known_.resize(known_words);
     const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
     const std::size_t size = line.size();
@@ -216,6 +218,7 @@ inline void jumble_decoder::weigh(std::string_view line, word& w, bool address_i
         // Marks beside a digit, as in 6/7 or '99, are the same in both languages.
         const bool by_digit = (w.begin > 0 && is_digit(line[w.begin - 1])) || (w.end < line.size() && is_digit(line[w.end]));
         w.kind = by_digit ? word::kept : word::neutral;
+        neutral_in_line_ = neutral_in_line_ || !by_digit;
         return;
     }
     if (looks_technical(line, w.begin, w.end, address_in_line)) {
@@ -233,9 +236,12 @@ inline void jumble_decoder::weigh(std::string_view line, word& w, bool address_i
 const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view text, std::uint64_t h) {
     const std::uint32_t fingerprint = static_cast<std::uint32_t>(h >> 32) | 1;
     known_word* const set = known_set(h);
-    for (std::size_t way = 0; way < known_ways; ++way)
-        if (set[way].fingerprint == fingerprint) return set[way];
-    return learn(text, set, fingerprint);
+    // Every way is compared, without a branch: which one holds the word is a guess a branch
+    // would often lose.
+    unsigned holds = 0;
+    for (unsigned way = 0; way < known_ways; ++way) holds |= unsigned{set[way].fingerprint == fingerprint} << way;
+    if (holds == 0) return learn(text, set, fingerprint);
+    return set[std::countr_zero(holds)];
 }
 
 // Kept apart from weight_of, so that a word found in the cache costs little more than the look.
@@ -290,6 +296,7 @@ void jumble_decoder::decide(std::string_view line, double prior) {
         s = w.came_from[s];
     }
     words[first].hebrew = s;
+    if (!neutral_in_line_) return;
     // A word between others takes the language of the one before it, or else of the one after;
     // marks that touch a name or a placeholder (the quotes of '%s') stay with it, unless they are
     // keys that type a mark in Hebrew only (w%s' is '%s' typed before switching).

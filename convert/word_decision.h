@@ -73,6 +73,7 @@ private:
     word_counts counts_;
     std::size_t decided_ = 0, decided_hebrew_ = 0;  // the words weighed, and of them those read as Hebrew
     std::vector<word> words_;
+    bool neutral_in_line_ = false;  // most lines have no word that takes the language of others
     std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
     std::vector<known_word> known_;  // a cache of weighed words, made on first use
 };
