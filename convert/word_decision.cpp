@@ -145,10 +145,11 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : rea
     }
 }
 
-// A word is a run of word bytes, with ', " or the _ of a menu's access key between two of them.
-// The one pass over its bytes gathers what weighing it needs; its place in the cache is fetched
-// while the rest of the line is split.
-void jumble_decoder::split_words(std::string_view line) {
+// The words of the line, weighed, and the chain of those whose language is decided scored from
+// the prior on. A word is a run of word bytes, with ', " or the _ of a menu's access key between
+// two of them. The one pass over its bytes gathers what weighing it needs; its place in the cache
+// is fetched while the rest of the line is split.
+void jumble_decoder::read_words(std::string_view line, double prior) {
     words_.clear();
     neutral_in_line_ = false;
     if (known_.empty()) known_.resize(known_words);
@@ -198,8 +199,34 @@ void jumble_decoder::split_words(std::string_view line) {
         i = j;
     }
     const bool address_in_line = (between & byte_colon) && line.find("://") != std::string_view::npos;
-    for (word& w : words_)
-        if (w.kind == word::either) weigh(line, w, address_in_line);
+    // Each word is weighed, and the chain of those whose language is decided scored as it grows.
+    word* const words = words_.data();  // the words' stores could change the vector for all the compiler knows
+    const std::size_t count = words_.size();
+    std::size_t first = count, last = count;
+    double score[2] = {0, 0};  // the best of each language at the last word of the chain
+    for (std::size_t n = 0; n < count; ++n) {
+        word& w = words[n];
+        if (w.kind != word::either) continue;
+        weigh(line, w, address_in_line);
+        if (w.kind != word::either) continue;
+        last = n;
+        if (first == count) {
+            first = n;
+            score[1] = w.hebrew_gain + prior;
+            continue;
+        }
+        // A change of language costs its bits.
+        const double gain[2] = {0, w.hebrew_gain};
+        double next[2];
+        for (int s = 0; s < 2; ++s) {
+            const double stay = score[s], change = score[1 - s] - language_switch_bits;
+            w.came_from[s] = static_cast<unsigned char>(stay >= change ? s : 1 - s);
+            next[s] = std::max(stay, change) + gain[s];
+        }
+        score[0] = next[0];
+        score[1] = next[1];
+    }
+    chain_ = {first, last, {score[0], score[1]}};
 }
 
 // Inline: it is called for every word, from one place.
@@ -263,33 +290,13 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
     return k;
 }
 
-// The likeliest languages for the chain of words whose language is decided, a change of
-// language costing its bits.
-void jumble_decoder::decide(std::string_view line, double prior) {
-    // Through a pointer: the words' stores could change the vector for all the compiler knows.
+// The likeliest languages for the chain of words whose language is decided, read back from its end.
+void jumble_decoder::decide(std::string_view line) {
     word* const words = words_.data();
-    const std::size_t count = words_.size();
-    std::size_t first = 0;
-    while (first < count && words[first].kind != word::either) ++first;
+    const std::size_t count = words_.size(), first = chain_.first;
     if (first == count) return;
-    double score[2] = {0, words[first].hebrew_gain + prior};  // 0 English, 1 Hebrew
-    std::size_t last = first;
-    for (std::size_t n = first + 1; n < count; ++n) {
-        word& w = words[n];
-        if (w.kind != word::either) continue;
-        const double gain[2] = {0, w.hebrew_gain};
-        double next[2];
-        for (int s = 0; s < 2; ++s) {
-            const double stay = score[s], change = score[1 - s] - language_switch_bits;
-            w.came_from[s] = static_cast<unsigned char>(stay >= change ? s : 1 - s);
-            next[s] = std::max(stay, change) + gain[s];
-        }
-        score[0] = next[0];
-        score[1] = next[1];
-        last = n;
-    }
-    unsigned char s = score[1] > score[0] ? 1 : 0;
-    for (std::size_t n = last; n > first; --n) {
+    unsigned char s = chain_.score[1] > chain_.score[0] ? 1 : 0;
+    for (std::size_t n = chain_.last; n > first; --n) {
         word& w = words[n];
         if (w.kind != word::either) continue;
         w.hebrew = s;
@@ -317,8 +324,8 @@ void jumble_decoder::recover_line(std::string_view line, std::string& out) {
     // divisions and logarithm are done while the line is split.
     const double share = (decided_hebrew_ + 1.0) / (decided_ + 2.0);
     const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
-    split_words(line);
-    decide(line, prior);
+    read_words(line, prior);
+    decide(line);
     // The line is copied whole and its Hebrew words are then read over in place.
     const std::size_t start = out.size();
     out.append(line);

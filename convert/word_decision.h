@@ -60,9 +60,9 @@ private:
     known_word* known_set(std::uint64_t fingerprint) { return &known_[(fingerprint & (known_words / known_ways - 1)) * known_ways]; }
     const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
     const known_word& learn(std::string_view text, known_word* set, std::uint32_t fingerprint);
-    void split_words(std::string_view line);
+    void read_words(std::string_view line, double prior);
     void weigh(std::string_view line, word& w, bool address_in_line);
-    void decide(std::string_view line, double prior);
+    void decide(std::string_view line);
 
     const jumble_reading& reading_;
     // What each byte says about a word that holds it.
@@ -73,6 +73,12 @@ private:
     word_counts counts_;
     std::size_t decided_ = 0, decided_hebrew_ = 0;  // the words weighed, and of them those read as Hebrew
     std::vector<word> words_;
+    // The words whose language is decided, from the first to the last, and the best score of
+    // each language (0 English, 1 Hebrew) at the last.
+    struct {
+        std::size_t first, last;
+        double score[2];
+    } chain_{};
     bool neutral_in_line_ = false;  // most lines have no word that takes the language of others
     std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
     std::vector<known_word> known_;  // a cache of weighed words, made on first use
