@@ -157,10 +157,12 @@ void jumble_decoder::read_words(std::string_view line, double prior) {
     const std::size_t size = line.size();
     std::size_t i = 0;
     unsigned between = 0;  // the kinds of the bytes between words together
+    unsigned before = 0;   // the kind of the byte before i; none at the start
     while (i < size) {
         const unsigned kind = byte_kinds_[bytes[i]];
         if (!(kind & byte_in_word)) {
             between |= kind;
+            before = kind;
             ++i;
             continue;
         }
@@ -176,11 +178,12 @@ void jumble_decoder::read_words(std::string_view line, double prior) {
             if (next & byte_in_word) continue;
             if (!(next & byte_joiner) || j + 1 == size || !(byte_kinds_[bytes[j + 1]] & byte_in_word)) break;
         }
-        if (i > 0 && (byte_kinds_[bytes[i - 1]] & byte_before_conversion) && after_percent(line, i)) {
+        if ((before & byte_before_conversion) && after_percent(line, i)) {
             const std::size_t n = conversion_length(line.substr(i, j - i));
             if (n > 0) {
                 words_.push_back({i, i + n, word::kept});
                 i += n;
+                before = byte_kinds_[bytes[i - 1]];
                 continue;
             }
         }
