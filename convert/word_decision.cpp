@@ -15,6 +15,8 @@ constexpr double trailing_mark_bits = 1;
 constexpr double stray_mark_bits = 8;
 // A lone letter before a hyphen is the prefix of what follows, as in "the-DNS".
 constexpr double hyphen_prefix_bits = 12;
+// The parts of a name such as gdk-pixbuf are of one language.
+constexpr double joined_switch_bits = 30;
 
 constexpr unsigned char first_iso_letter = letter_table[0].iso;
 constexpr unsigned char last_iso_letter = letter_table[letter_count - 1].iso;
@@ -87,8 +89,19 @@ std::size_t conversion_length(std::string_view word) {
 
 bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
 
-token_kind kind_of_token(std::string_view token) {
-    if (token.find("://") != std::string_view::npos) return token_kind::address;
+// kind_ends: where in the token its kind stops holding; an address ends at a quote or a bracket,
+// as in href="https://host/">text.
+token_kind kind_of_token(std::string_view token, std::size_t& kind_ends) {
+    kind_ends = token.size();
+    std::size_t mark = token.find("://");
+    // A mail address: a name, @, and a domain with a dot in it.
+    if (const std::size_t at = token.find('@'); mark == std::string_view::npos && at != std::string_view::npos && at > 0 &&
+                                                 is_alnum(token[at - 1]) && token.find('.', at) != std::string_view::npos)
+        mark = at;
+    if (mark != std::string_view::npos) {
+        kind_ends = std::min(token.size(), token.find_first_of("\"'<>", mark));
+        return token_kind::address;
+    }
     const std::size_t start = token.find_first_not_of("([{<'\"");
     if (start == std::string_view::npos) return token_kind::plain;
     const std::string_view t = token.substr(start);
@@ -104,9 +117,15 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
     const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
     if (is_digit(before) || is_digit(after)) return true;
-    static constexpr byte_set before_technical("\\$@<{=~");
+    static constexpr byte_set before_technical("\\$@{=~");
     if (before_technical.has(before)) return true;
-    if (after == '@' || after == '=' || after == '>' || after == '}' || after == '(' || after == '+') return true;
+    if (after == '@' || after == '=' || after == '}' || after == '(') return true;
+    // gtk+ and c++, not a chord such as Ctrl+Shift.
+    if (after == '+' && !is_alnum(after2)) return true;
+    // A tag's name, as in <b>, </b> and <span weight="bold">; not <a date here>.
+    if ((before == '<' || (before == '/' && before2 == '<')) &&
+        (after == '>' || after == '/' || (is_blank(after) && line.find('=', end) < line.find('>', end))))
+        return true;
     if (before == '_' && is_alnum(before2)) return true;
     if (after == '_' && is_alnum(after2)) return true;
     if (before == '.' && is_alnum(before2)) return true;
@@ -139,7 +158,7 @@ void jumble_decoder::split_words(std::string_view line) {
     words_.clear();
     const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
     const std::size_t size = line.size();
-    std::size_t i = 0, token_start = 0, token_end = 0;
+    std::size_t i = 0, token_start = 0, token_end = 0, kind_end = 0;
     token_kind token = token_kind::plain;
     while (i < size) {
         if (!(byte_kinds_[bytes[i]] & byte_in_word)) {
@@ -150,7 +169,9 @@ void jumble_decoder::split_words(std::string_view line) {
         if (i >= token_end) {
             token_end = i;
             while (token_end < size && !is_blank(bytes[token_end])) ++token_end;
-            token = kind_of_token(line.substr(token_start, token_end - token_start));
+            std::size_t kind_ends;
+            token = kind_of_token(line.substr(token_start, token_end - token_start), kind_ends);
+            kind_end = token_start + kind_ends;
         }
         std::size_t j = i;
         unsigned bits = 0;
@@ -182,7 +203,7 @@ void jumble_decoder::split_words(std::string_view line) {
             }
         }
         words_.push_back({i, j, word::either, 0, false});
-        weigh(line, words_.back(), bits, fingerprint, token);
+        weigh(line, words_.back(), bits, fingerprint, i < kind_end ? token : token_kind::plain);
         i = j;
     }
 }
@@ -256,9 +277,12 @@ void jumble_decoder::decide(std::string_view line) {
             score[1] = gain[1] + prior;
             continue;
         }
+        const word& before = words_[chain[k - 1]];
+        const bool joined = w.begin == before.end + 1 && line[before.end] == '-' && before.end - before.begin > 1;
+        const double switch_bits = joined ? joined_switch_bits : language_switch_bits;
         double next[2];
         for (int s = 0; s < 2; ++s) {
-            const double stay = score[s], change = score[1 - s] - language_switch_bits;
+            const double stay = score[s], change = score[1 - s] - switch_bits;
             came_from[k][s] = static_cast<unsigned char>(stay >= change ? s : 1 - s);
             next[s] = std::max(stay, change) + gain[s];
         }
