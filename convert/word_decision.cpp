@@ -17,6 +17,8 @@ constexpr double stray_mark_bits = 8;
 constexpr double hyphen_prefix_bits = 12;
 // The parts of a name such as gdk-pixbuf are of one language.
 constexpr double joined_switch_bits = 30;
+// Brackets and quotes set a word apart, as in "Hebrew (he)" or "press 'a'".
+constexpr double aside_switch_bits = 3;
 
 constexpr unsigned char first_iso_letter = letter_table[0].iso;
 constexpr unsigned char last_iso_letter = letter_table[letter_count - 1].iso;
@@ -109,6 +111,13 @@ token_kind kind_of_token(std::string_view token, std::size_t& kind_ends) {
     return token_kind::plain;
 }
 
+// Whether the run of letters and digits that ends before at has a capital.
+bool has_capital(std::string_view line, std::size_t at) {
+    for (std::size_t i = at; i > 0 && is_alnum(line[i - 1]); --i)
+        if (line[i - 1] >= 'A' && line[i - 1] <= 'Z') return true;
+    return false;
+}
+
 // Names, options, addresses and markup keep Latin letters whatever the letters say.
 bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, token_kind token) {
     if (token == token_kind::address) return true;
@@ -122,16 +131,20 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     if (after == '@' || after == '=' || after == '}' || after == '(') return true;
     // gtk+ and c++, not a chord such as Ctrl+Shift.
     if (after == '+' && !is_alnum(after2)) return true;
-    // A tag's name, as in <b>, </b> and <span weight="bold">; not <a date here>.
+    // A tag's name, as in <b>, </b>, <br /> and <span weight="bold">; not <a date here>.
     if ((before == '<' || (before == '/' && before2 == '<')) &&
-        (after == '>' || after == '/' || (is_blank(after) && line.find('=', end) < line.find('>', end))))
+        (after == '>' || after == '/' || (is_blank(after) && (after2 == '/' || line.find('=', end) < line.find('>', end)))))
         return true;
     if (before == '_' && is_alnum(before2)) return true;
     if (after == '_' && is_alnum(after2)) return true;
-    if (before == '.' && is_alnum(before2)) return true;
+    // A file name or its extension alone, as in (*.txt) or .vcf.
+    if (before == '.' && (is_alnum(before2) || before2 == '*' || before2 == '(' || is_blank(before2) || begin == 1))
+        return true;
     if (after == '.' && is_alnum(after2)) return true;
     if ((before == '/' || after == '/') && token == token_kind::path) return true;
     if (before == '-' && (before2 == '-' || before2 == ' ' || before2 == '[' || before2 == '(' || begin == 1)) return true;
+    // After a name with capitals, as in Blu-ray; Hebrew goes before them, as in "extension-A".
+    if (before == '-' && has_capital(line, begin - 1)) return true;
     // A time or a pair of names, as in hh:mm or yelp:document.
     if ((before == ':' && is_alnum(before2)) || (after == ':' && (is_alnum(after2) || after2 == '/'))) return true;
     return false;
@@ -142,7 +155,7 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
 jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : reading_(reading), visual_(visual) {
     for (unsigned c = 0; c < 256; ++c) {
         const bool final_mark = c == ',' || c == '.' || c == ';';
-        const bool joiner = c == '\'' || c == '"' || c == '_';
+        const bool joiner = c == '\'' || c == '"' || c == '_' || c == '&';
         const bool before_conversion = c == '%' || std::string_view(".$+#-'0123456789").find(static_cast<char>(c)) != std::string_view::npos;
         byte_kinds_[c] = static_cast<unsigned char>((reading.never_hebrew[c] ? byte_never_hebrew : 0) |
                                                     (final_mark ? 0 : byte_not_final_mark) |
@@ -152,7 +165,7 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : rea
     }
 }
 
-// A word is a run of word bytes, with ', " or the _ of a menu's access key between two of them.
+// A word is a run of word bytes, with ', " or the _ or & of a menu's access key between two of them.
 // Each word is weighed as it is found, from what the one pass over its bytes gathered.
 void jumble_decoder::split_words(std::string_view line) {
     words_.clear();
@@ -242,10 +255,10 @@ const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view tex
     if (known_.empty()) known_.resize(known_words);
     known_word& k = known_[h & (known_words - 1)];
     if (k.fingerprint == fingerprint) return k;
-    // A menu's access key, as in "_Open", is no part of the word's letters.
+    // A menu's access key, as in "_Open" or "&Open", is no part of the word's letters.
     latin_.clear();
     for (char c : text)
-        if (c != '_') latin_.push_back(c);
+        if (c != '_' && c != '&') latin_.push_back(c);
     scratch_.clear();
     for (unsigned char c : latin_) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
     if (visual_) std::reverse(scratch_.begin(), scratch_.end());
@@ -279,7 +292,9 @@ void jumble_decoder::decide(std::string_view line) {
         }
         const word& before = words_[chain[k - 1]];
         const bool joined = w.begin == before.end + 1 && line[before.end] == '-' && before.end - before.begin > 1;
-        const double switch_bits = joined ? joined_switch_bits : language_switch_bits;
+        static constexpr byte_set opening("([{'\"<"), closing(")]}'\">");
+        const bool aside = opening.has(line[w.begin - 1]) || closing.has(line[before.end]);
+        const double switch_bits = joined ? joined_switch_bits : aside ? aside_switch_bits : language_switch_bits;
         double next[2];
         for (int s = 0; s < 2; ++s) {
             const double stay = score[s], change = score[1 - s] - switch_bits;

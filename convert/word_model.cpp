@@ -59,6 +59,7 @@ constexpr double hebrew_unlisted_bits = 2;
 constexpr double english_unlisted_bits = 6;
 constexpr double stray_geresh_bits = 8;
 constexpr double inner_final_bits = 16;
+constexpr double open_end_bits = 8;
 
 constexpr std::array<bool, 256> named_letters(std::initializer_list<std::string_view> names) {
     std::array<bool, 256> is{};
@@ -66,12 +67,14 @@ constexpr std::array<bool, 256> named_letters(std::initializer_list<std::string_
     return is;
 }
 
-// A geresh inside a word follows the few letters that take one for a foreign sound, and a final
-// form ends the word: the letters a list does not hold may still break those two rules.
+// A geresh inside a word follows the few letters that take one for a foreign sound, and a word
+// ends in a final form where its letter has one: the letters a list does not hold may still break
+// those rules.
 double misplaced_marks(std::string_view iso) {
     static constexpr auto takes_geresh = named_letters({"gimel", "zayin", "tsadi", "tsadi sofit", "tav"});
     static constexpr auto final_form = named_letters({"kaf sofit", "mem sofit", "nun sofit", "pe sofit", "tsadi sofit"});
-    double bits = 0;
+    static constexpr auto has_final_form = named_letters({"kaf", "mem", "nun", "pe", "tsadi"});
+    double bits = iso.size() > 1 && has_final_form[static_cast<unsigned char>(iso.back())] ? open_end_bits : 0;
     for (std::size_t i = 1; i < iso.size(); ++i) {
         const auto c = static_cast<unsigned char>(iso[i]), before = static_cast<unsigned char>(iso[i - 1]);
         if (c == '\'' && !takes_geresh[before]) bits += stray_geresh_bits;
