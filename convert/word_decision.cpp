@@ -111,11 +111,23 @@ token_kind kind_of_token(std::string_view token, std::size_t& kind_ends) {
     return token_kind::plain;
 }
 
+bool no_blank(std::string_view line, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i)
+        if (is_blank(line[i])) return false;
+    return true;
+}
+
 // Whether the run of letters and digits that ends before at has a capital.
 bool has_capital(std::string_view line, std::size_t at) {
     for (std::size_t i = at; i > 0 && is_alnum(line[i - 1]); --i)
         if (line[i - 1] >= 'A' && line[i - 1] <= 'Z') return true;
     return false;
+}
+
+// A word alone in brackets or quotes.
+bool set_apart(std::string_view line, const jumble_decoder::word& w) {
+    static constexpr byte_set opening("([{'\"<"), closing(")]}'\">");
+    return w.begin > 0 && w.end < line.size() && opening.has(line[w.begin - 1]) && closing.has(line[w.end]);
 }
 
 // Names, options, addresses and markup keep Latin letters whatever the letters say.
@@ -137,14 +149,15 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
         return true;
     if (before == '_' && is_alnum(before2)) return true;
     if (after == '_' && is_alnum(after2)) return true;
-    // A file name or its extension alone, as in (*.txt) or .vcf.
-    if (before == '.' && (is_alnum(before2) || before2 == '*' || before2 == '(' || is_blank(before2) || begin == 1))
-        return true;
+    // A file name or an extension, as in (*.txt) or (.vcf; a dot before a blank may end a
+    // sentence in visual order.
+    if (before == '.' && (is_alnum(before2) || before2 == '*' || before2 == '(')) return true;
     if (after == '.' && is_alnum(after2)) return true;
     if ((before == '/' || after == '/') && token == token_kind::path) return true;
     if (before == '-' && (before2 == '-' || before2 == ' ' || before2 == '[' || before2 == '(' || begin == 1)) return true;
-    // After a name with capitals, as in Blu-ray; Hebrew goes before them, as in "extension-A".
-    if (before == '-' && has_capital(line, begin - 1)) return true;
+    // After a name with capitals, as in Blu-ray; Hebrew goes before them, as in "extension-A", and
+    // so does its lone prefix letter, which visual order puts after them.
+    if (before == '-' && end - begin > 1 && has_capital(line, begin - 1)) return true;
     // A time or a pair of names, as in hh:mm or yelp:document.
     if ((before == ':' && is_alnum(before2)) || (after == ':' && (is_alnum(after2) || after2 == '/'))) return true;
     return false;
@@ -228,7 +241,8 @@ void jumble_decoder::weigh(std::string_view line, word& w, unsigned bits, std::u
         w.kind = word::kept;
         return;
     }
-    if (!(bits & byte_not_final_mark) && text.size() == 1) {
+    // Only , . and ; such as an ellipsis, unless the comma key's tav comes first, as in "sub".
+    if (!(bits & byte_not_final_mark) && (text.size() == 1 || text[0] != ',')) {
         w.kind = word::kept;
         return;
     }
@@ -292,8 +306,7 @@ void jumble_decoder::decide(std::string_view line) {
         }
         const word& before = words_[chain[k - 1]];
         const bool joined = w.begin == before.end + 1 && line[before.end] == '-' && before.end - before.begin > 1;
-        static constexpr byte_set opening("([{'\"<"), closing(")]}'\">");
-        const bool aside = opening.has(line[w.begin - 1]) || closing.has(line[before.end]);
+        const bool aside = set_apart(line, w) || set_apart(line, before);
         const double switch_bits = joined ? joined_switch_bits : aside ? aside_switch_bits : language_switch_bits;
         double next[2];
         for (int s = 0; s < 2; ++s) {
@@ -310,17 +323,20 @@ void jumble_decoder::decide(std::string_view line) {
         s = came_from[k][s];
     }
     // A word between others takes the language of the one before it, or else of the one after;
-    // marks that touch a name or a placeholder (the quotes of '%s') stay with it, unless they are
-    // keys that type a mark in Hebrew only (w%s' is '%s' typed before switching).
+    // marks that touch a name or a placeholder (the quotes of '%s' or '{1}') stay with it, unless
+    // they are keys that type a mark in Hebrew only (w%s' is '%s' typed before switching).
     int last = -1;
     for (std::size_t n = 0; n < words_.size(); ++n) {
         const word& w = words_[n];
         if (w.kind == word::either) last = hebrew_[n];
         if (w.kind != word::neutral) continue;
-        const bool touches_kept = (n > 0 && words_[n - 1].kind == word::kept && words_[n - 1].end == w.begin) ||
-                                  (n + 1 < words_.size() && words_[n + 1].kind == word::kept && words_[n + 1].begin == w.end) ||
-                                  (w.end < line.size() && line[w.end] == '%' && !is_lower(static_cast<unsigned char>(line[w.begin])));
-        hebrew_[n] = static_cast<unsigned char>(!touches_kept && (last == -1 ? hebrew_[chain[0]] : last));
+        const bool mark_key = !is_lower(static_cast<unsigned char>(line[w.begin]));
+        auto touches = [&](std::size_t from, std::size_t to) { return from == to || (mark_key && no_blank(line, from, to)); };
+        const bool touches_kept = (n > 0 && words_[n - 1].kind == word::kept && touches(words_[n - 1].end, w.begin)) ||
+                                  (n + 1 < words_.size() && words_[n + 1].kind == word::kept && touches(w.end, words_[n + 1].begin));
+        // A slash or a quote between blanks is itself; in Hebrew its key types a mark that follows a word.
+        const bool alone = mark_key && (w.begin == 0 || is_blank(line[w.begin - 1])) && (w.end == line.size() || is_blank(line[w.end]));
+        hebrew_[n] = static_cast<unsigned char>(!touches_kept && !alone && (last == -1 ? hebrew_[chain[0]] : last));
     }
 }
 
