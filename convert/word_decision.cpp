@@ -15,7 +15,8 @@ constexpr double trailing_mark_bits = 1;
 constexpr double stray_mark_bits = 8;
 // A lone letter before a hyphen is the prefix of what follows, as in "the-DNS".
 constexpr double hyphen_prefix_bits = 12;
-// The parts of a name such as gdk-pixbuf are of one language.
+// Words joined by a hyphen, a slash or a colon, as in gdk-pixbuf, read/write or yelp:document,
+// are of one language.
 constexpr double joined_switch_bits = 30;
 // Brackets and quotes set a word apart, as in "Hebrew (he)" or "press 'a'".
 constexpr double aside_switch_bits = 3;
@@ -107,7 +108,10 @@ token_kind kind_of_token(std::string_view token, std::size_t& kind_ends) {
     const std::size_t start = token.find_first_not_of("([{<'\"");
     if (start == std::string_view::npos) return token_kind::plain;
     const std::string_view t = token.substr(start);
-    if (t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../")) return token_kind::path;
+    // A menu's path, as in /_File/_Open, has access keys.
+    if ((t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../")) &&
+        t.find("/_") == std::string_view::npos)
+        return token_kind::path;
     return token_kind::plain;
 }
 
@@ -139,8 +143,11 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
     if (is_digit(before) || is_digit(after)) return true;
     static constexpr byte_set before_technical("\\$@{=~");
-    if (before_technical.has(before)) return true;
-    if (after == '@' || after == '=' || after == '}' || after == '(') return true;
+    // Not the meaning of a number, as in (0=centre, 1=left).
+    if (before_technical.has(before) && !(before == '=' && is_digit(before2))) return true;
+    if (after == '@' || after == '=' || after == '}') return true;
+    // A call, as in free(); not a plural ending, as in "column(s)".
+    if (after == '(' && after2 == ')') return true;
     // gtk+ and c++, not a chord such as Ctrl+Shift.
     if (after == '+' && !is_alnum(after2)) return true;
     // A tag's name, as in <b>, </b>, <br /> and <span weight="bold">; not <a date here>.
@@ -158,8 +165,8 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     // After a name with capitals, as in Blu-ray; Hebrew goes before them, as in "extension-A", and
     // so does its lone prefix letter, which visual order puts after them.
     if (before == '-' && end - begin > 1 && has_capital(line, begin - 1)) return true;
-    // A time or a pair of names, as in hh:mm or yelp:document.
-    if ((before == ':' && is_alnum(before2)) || (after == ':' && (is_alnum(after2) || after2 == '/'))) return true;
+    // A scheme, as in mailto: or http://; names joined by a colon share their language instead.
+    if (after == ':' && after2 == '/') return true;
     return false;
 }
 
@@ -305,7 +312,7 @@ void jumble_decoder::decide(std::string_view line) {
             continue;
         }
         const word& before = words_[chain[k - 1]];
-        const bool joined = w.begin == before.end + 1 && line[before.end] == '-' && before.end - before.begin > 1;
+        const bool joined = w.begin == before.end + 1 && ((line[before.end] == '-' && before.end - before.begin > 1) || line[before.end] == '/' || line[before.end] == ':');
         const bool aside = set_apart(line, w) || set_apart(line, before);
         const double switch_bits = joined ? joined_switch_bits : aside ? aside_switch_bits : language_switch_bits;
         double next[2];
