@@ -56,6 +56,8 @@ constexpr double hebrew_listed_bits = 20;
 constexpr double hebrew_prefixed_bits = 23;
 constexpr double english_listed_bits = 18;
 constexpr double hebrew_unlisted_bits = 2;
+constexpr double short_unlisted_bits = 3;
+constexpr std::size_t short_word_letters = 3;
 constexpr double english_unlisted_bits = 6;
 constexpr double stray_geresh_bits = 8;
 constexpr double inner_final_bits = 16;
@@ -97,7 +99,7 @@ double hebrew_word_bits(std::string_view iso, bool& in_list) {
         case listed::no:
             break;
     }
-    return letters + hebrew_unlisted_bits + misplaced_marks(iso);
+    return letters + hebrew_unlisted_bits + (iso.size() <= short_word_letters ? short_unlisted_bits : 0) + misplaced_marks(iso);
 }
 
 double english_word_bits(std::string_view lower) {
