@@ -15,6 +15,7 @@ constexpr double trailing_mark_bits = 1;
 constexpr double stray_mark_bits = 8;
 // A lone letter before a hyphen is the prefix of what follows, as in "the-DNS".
 constexpr double hyphen_prefix_bits = 12;
+constexpr double seen_latin_bits = 16;
 // Words joined by a hyphen, a slash or a colon, as in gdk-pixbuf, read/write or yelp:document,
 // are of one language.
 constexpr double joined_switch_bits = 30;
@@ -246,6 +247,7 @@ void jumble_decoder::weigh(std::string_view line, word& w, unsigned bits, std::u
     const std::string_view text = line.substr(w.begin, w.end - w.begin);
     if (bits & byte_never_hebrew) {
         w.kind = word::kept;
+        if (text.size() > 1) remember_latin(text);
         return;
     }
     // Only , . and ; such as an ellipsis, unless the comma key's tav comes first, as in "sub".
@@ -266,8 +268,27 @@ void jumble_decoder::weigh(std::string_view line, word& w, unsigned bits, std::u
     const known_word& k = weight_of(text, fingerprint);
     w.hebrew_gain = k.hebrew_gain / 16.0;
     w.listed = k.listed;
+    if (seen_latin(fingerprint)) w.hebrew_gain -= seen_latin_bits;
     if (text.size() == 1 && w.end < line.size() && line[w.end] == '-' && joins_front(reading_.as_hebrew(text[0])))
         w.hebrew_gain += hyphen_prefix_bits;
+}
+
+// A name the text has also written with capitals, as PNG beside png, is a Latin one: no Hebrew
+// word has capitals in either coding.
+void jumble_decoder::remember_latin(std::string_view text) {
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    latin_.clear();
+    for (unsigned char c : text) {
+        const unsigned char lower = c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+        h = (h ^ lower) * 0x100000001B3ull;
+        latin_.push_back(static_cast<char>(lower));
+    }
+    // An English word such as "To" says nothing of "to", which may be Hebrew typed in English mode.
+    if (!english_listed(latin_)) latin_seen_[h & (latin_seen_.size() - 1)] = static_cast<std::uint32_t>(h >> 32) | 1;
+}
+
+bool jumble_decoder::seen_latin(std::uint64_t fingerprint) const {
+    return latin_seen_[fingerprint & (latin_seen_.size() - 1)] == (static_cast<std::uint32_t>(fingerprint >> 32) | 1);
 }
 
 // Text repeats its words: each is weighed once, while it stays in the cache.

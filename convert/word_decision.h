@@ -55,6 +55,8 @@ private:
     void split_words(std::string_view line);
     void weigh(std::string_view line, word& w, unsigned bits, std::uint64_t fingerprint, token_kind token);
     void decide(std::string_view line);
+    void remember_latin(std::string_view text);
+    bool seen_latin(std::uint64_t fingerprint) const;
 
     const jumble_reading& reading_;
     // What each byte says about a word that holds it.
@@ -71,6 +73,7 @@ private:
     std::vector<std::array<unsigned char, 2>> came_from_;
     std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
     std::vector<known_word> known_;  // a cache of weighed words, made on first use
+    std::array<std::uint32_t, 1 << 12> latin_seen_{};  // the words written with capitals, lower-cased
 };
 
 }  // namespace zefta
