@@ -15,6 +15,10 @@ constexpr double trailing_mark_bits = 1;
 constexpr double stray_mark_bits = 8;
 // A lone letter before a hyphen is the prefix of what follows, as in "the-DNS".
 constexpr double hyphen_prefix_bits = 12;
+// Written apart from a Latin word, as in "the panasonic", it is one more often than not: a change
+// to English after it costs less.
+constexpr double prefix_switch_bits = 4;
+// A name the text also writes with capitals.
 constexpr double seen_latin_bits = 16;
 // Words joined by a hyphen, a slash or a colon, as in gdk-pixbuf, read/write or yelp:document,
 // are of one language.
@@ -333,12 +337,16 @@ void jumble_decoder::decide(std::string_view line) {
             continue;
         }
         const word& before = words_[chain[k - 1]];
-        const bool joined = w.begin == before.end + 1 && ((line[before.end] == '-' && before.end - before.begin > 1) || line[before.end] == '/' || line[before.end] == ':');
+        const char between = line[before.end];
+        const bool lone_prefix = before.end - before.begin == 1 && joins_front(reading_.as_hebrew(static_cast<unsigned char>(line[before.begin])));
+        const bool joined = w.begin == before.end + 1 && ((between == '-' && !lone_prefix) || between == '/' || between == ':');
         const bool aside = set_apart(line, w) || set_apart(line, before);
         const double switch_bits = joined ? joined_switch_bits : aside ? aside_switch_bits : language_switch_bits;
+        // into English, into Hebrew
+        const double change_bits[2] = {lone_prefix ? switch_bits - prefix_switch_bits : switch_bits, switch_bits};
         double next[2];
         for (int s = 0; s < 2; ++s) {
-            const double stay = score[s], change = score[1 - s] - switch_bits;
+            const double stay = score[s], change = score[1 - s] - change_bits[s];
             came_from[k][s] = static_cast<unsigned char>(stay >= change ? s : 1 - s);
             next[s] = std::max(stay, change) + gain[s];
         }
