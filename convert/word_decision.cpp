@@ -16,6 +16,16 @@ constexpr double trailing_mark_bits = 1;
 constexpr double stray_mark_bits = 8;
 // A lone letter before a hyphen is the prefix of what follows, as in "the-DNS".
 constexpr double hyphen_prefix_bits = 12;
+// Written apart from a Latin word, as in "the panasonic", it is one more often than not: a change
+// to English after it costs less.
+constexpr double prefix_switch_bits = 4;
+// A name the text also writes with capitals.
+constexpr double seen_latin_bits = 16;
+// Words joined by a hyphen, a slash or a colon, as in gdk-pixbuf, read/write or yelp:document,
+// are of one language.
+constexpr double joined_switch_bits = 30;
+// Brackets and quotes set a word apart, as in "Hebrew (he)" or "press 'a'".
+constexpr double aside_switch_bits = 3;
 
 constexpr unsigned char first_iso_letter = letter_table[0].iso;
 constexpr unsigned char last_iso_letter = letter_table[letter_count - 1].iso;
@@ -88,20 +98,57 @@ std::size_t conversion_length(std::string_view word) {
 
 bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
 
-token_kind kind_of_token(std::string_view token) {
-    if (token.find("://") != std::string_view::npos) return token_kind::address;
+// kind_ends: where in the token its kind stops holding; an address ends at a quote or a bracket,
+// as in href="https://host/">text.
+token_kind kind_of_token(std::string_view token, std::size_t& kind_ends) {
+    kind_ends = token.size();
+    std::size_t mark = token.find("://");
+    // A mail address: a name, @, and a domain with a dot in it.
+    if (const std::size_t at = token.find('@'); mark == std::string_view::npos && at != std::string_view::npos && at > 0 &&
+                                                 is_alnum(token[at - 1]) && token.find('.', at) != std::string_view::npos)
+        mark = at;
+    if (mark != std::string_view::npos) {
+        kind_ends = std::min(token.size(), token.find_first_of("\"'<>", mark));
+        return token_kind::address;
+    }
     const std::size_t start = token.find_first_not_of("([{<'\"");
     if (start == std::string_view::npos) return token_kind::plain;
     const std::string_view t = token.substr(start);
-    if (t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../")) return token_kind::path;
+    // A menu's path, as in /_File/_Open, has access keys.
+    if ((t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../")) &&
+        t.find("/_") == std::string_view::npos)
+        return token_kind::path;
     return token_kind::plain;
 }
 
-// The token that holds the bytes from begin to end, which are no blanks.
+bool no_blank(std::string_view line, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i)
+        if (is_blank(line[i])) return false;
+    return true;
+}
+
+// Whether the run of letters and digits that ends before at has a capital.
+bool has_capital(std::string_view line, std::size_t at) {
+    for (std::size_t i = at; i > 0 && is_alnum(line[i - 1]); --i)
+        if (line[i - 1] >= 'A' && line[i - 1] <= 'Z') return true;
+    return false;
+}
+
+// A word alone in brackets or quotes.
+bool set_apart(std::string_view line, const jumble_decoder::word& w) {
+    static constexpr byte_set opening("([{'\"<"), closing(")]}'\">");
+    return w.begin > 0 && w.end < line.size() && opening.has(line[w.begin - 1]) && closing.has(line[w.end]);
+}
+
+// The kind of the token that holds the bytes from begin to end, which are no blanks: plain
+// past where an address ends.
 token_kind token_around(std::string_view line, std::size_t begin, std::size_t end) {
-    while (begin > 0 && !is_blank(static_cast<unsigned char>(line[begin - 1]))) --begin;
+    std::size_t start = begin;
+    while (start > 0 && !is_blank(static_cast<unsigned char>(line[start - 1]))) --start;
     while (end < line.size() && !is_blank(static_cast<unsigned char>(line[end]))) ++end;
-    return kind_of_token(line.substr(begin, end - begin));
+    std::size_t kind_ends;
+    const token_kind kind = kind_of_token(line.substr(start, end - start), kind_ends);
+    return begin < start + kind_ends ? kind : token_kind::plain;
 }
 
 // Names, options, addresses and markup keep Latin letters whatever the letters say. The token
@@ -111,22 +158,36 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
     const unsigned char after = end < line.size() ? line[end] : ' ';
     // Every rule below needs one of these beside the word, and most words have neither.
-    static constexpr byte_set technical_before("0123456789\\$@<{=~_./-:"), technical_after("0123456789@=>}(+_./:");
+    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-"), technical_after("0123456789@=}(+_./:");
     if (!technical_before.has(before) && !technical_after.has(after)) return false;
     const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
     const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
     if (is_digit(before) || is_digit(after)) return true;
-    static constexpr byte_set before_technical("\\$@<{=~");
-    if (before_technical.has(before)) return true;
-    if (after == '@' || after == '=' || after == '>' || after == '}' || after == '(' || after == '+') return true;
+    static constexpr byte_set before_technical("\\$@{=~");
+    // Not the meaning of a number, as in (0=centre, 1=left).
+    if (before_technical.has(before) && !(before == '=' && is_digit(before2))) return true;
+    if (after == '@' || after == '=' || after == '}') return true;
+    // A call, as in free(); not a plural ending, as in "column(s)".
+    if (after == '(' && after2 == ')') return true;
+    // gtk+ and c++, not a chord such as Ctrl+Shift.
+    if (after == '+' && !is_alnum(after2)) return true;
+    // A tag's name, as in <b>, </b>, <br /> and <span weight="bold">; not <a date here>.
+    if ((before == '<' || (before == '/' && before2 == '<')) &&
+        (after == '>' || after == '/' || (is_blank(after) && (after2 == '/' || line.find('=', end) < line.find('>', end)))))
+        return true;
     if (before == '_' && is_alnum(before2)) return true;
     if (after == '_' && is_alnum(after2)) return true;
-    if (before == '.' && is_alnum(before2)) return true;
+    // A file name or an extension, as in (*.txt) or (.vcf; a dot before a blank may end a
+    // sentence in visual order.
+    if (before == '.' && (is_alnum(before2) || before2 == '*' || before2 == '(')) return true;
     if (after == '.' && is_alnum(after2)) return true;
     if ((before == '/' || after == '/') && token_around(line, begin, end) == token_kind::path) return true;
     if (before == '-' && (before2 == '-' || before2 == ' ' || before2 == '[' || before2 == '(' || begin == 1)) return true;
-    // A time or a pair of names, as in hh:mm or yelp:document.
-    if ((before == ':' && is_alnum(before2)) || (after == ':' && (is_alnum(after2) || after2 == '/'))) return true;
+    // After a name with capitals, as in Blu-ray; Hebrew goes before them, as in "extension-A", and
+    // so does its lone prefix letter, which visual order puts after them.
+    if (before == '-' && end - begin > 1 && has_capital(line, begin - 1)) return true;
+    // A scheme, as in mailto: or http://; names joined by a colon share their language instead.
+    if (after == ':' && after2 == '/') return true;
     return false;
 }
 
@@ -135,20 +196,21 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
 jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : reading_(reading), visual_(visual) {
     for (unsigned c = 0; c < 256; ++c) {
         const bool final_mark = c == ',' || c == '.' || c == ';';
-        const bool joiner = c == '\'' || c == '"' || c == '_';
+        const bool joiner = c == '\'' || c == '"' || c == '_' || c == '&';
         const bool before_conversion = c == '%' || std::string_view(".$+#-'0123456789").find(static_cast<char>(c)) != std::string_view::npos;
         byte_kinds_[c] = static_cast<unsigned char>((reading.never_hebrew[c] ? byte_never_hebrew : 0) |
                                                     (final_mark ? 0 : byte_not_final_mark) |
                                                     (is_iso_letter(reading.as_hebrew(static_cast<unsigned char>(c))) && !final_mark ? byte_letter : 0) |
                                                     (reading.in_word[c] ? byte_in_word : 0) | (joiner ? byte_joiner : 0) |
-                                                    (before_conversion ? byte_before_conversion : 0) | (c == ':' ? byte_colon : 0));
+                                                    (before_conversion ? byte_before_conversion : 0) |
+                                                    (c == ':' || c == '@' ? byte_address_mark : 0));
     }
 }
 
 // The words of the line, weighed, and the chain of those whose language is decided scored from
-// the prior on. A word is a run of word bytes, with ', " or the _ of a menu's access key between
-// two of them. The one pass over its bytes gathers what weighing it needs; its place in the cache
-// is fetched while the rest of the line is split.
+// the prior on. A word is a run of word bytes, with ', " or the _ or & of a menu's access key
+// between two of them. The one pass over its bytes gathers what weighing it needs; its place in
+// the cache is fetched while the rest of the line is split.
 void jumble_decoder::read_words(std::string_view line, double prior) {
     words_.clear();
     neutral_in_line_ = false;
@@ -201,7 +263,8 @@ void jumble_decoder::read_words(std::string_view line, double prior) {
         words_.emplace_back(i, j, word::either, bits, fingerprint);
         i = j;
     }
-    const bool address_in_line = (between & byte_colon) && line.find("://") != std::string_view::npos;
+    const bool address_in_line = (between & byte_address_mark) &&
+                                 (line.find("://") != std::string_view::npos || line.find('@') != std::string_view::npos);
     // Each word is weighed, and the chain of those whose language is decided scored as it grows.
     word* const words = words_.data();  // the words' stores could change the vector for all the compiler knows
     const std::size_t count = words_.size();
@@ -212,22 +275,30 @@ void jumble_decoder::read_words(std::string_view line, double prior) {
         if (w.kind != word::either) continue;
         weigh(line, w, address_in_line);
         if (w.kind != word::either) continue;
-        last = n;
         if (first == count) {
-            first = n;
+            first = last = n;
             score[1] = w.hebrew_gain + prior;
             continue;
         }
-        // A change of language costs its bits.
+        // A change of language costs its bits, fewer or more by what stands between the words.
+        const word& previous = words[last];
+        const char joint = line[previous.end];
+        const bool lone_prefix = previous.end - previous.begin == 1 && joins_front(reading_.as_hebrew(static_cast<unsigned char>(line[previous.begin])));
+        const bool joined = w.begin == previous.end + 1 && ((joint == '-' && !lone_prefix) || joint == '/' || joint == ':');
+        const bool aside = set_apart(line, w) || set_apart(line, previous);
+        const double switch_bits = joined ? joined_switch_bits : aside ? aside_switch_bits : language_switch_bits;
+        // into English, into Hebrew
+        const double change_bits[2] = {lone_prefix ? switch_bits - prefix_switch_bits : switch_bits, switch_bits};
         const double gain[2] = {0, w.hebrew_gain};
         double next[2];
         for (int s = 0; s < 2; ++s) {
-            const double stay = score[s], change = score[1 - s] - language_switch_bits;
+            const double stay = score[s], change = score[1 - s] - change_bits[s];
             w.came_from[s] = static_cast<unsigned char>(stay >= change ? s : 1 - s);
             next[s] = std::max(stay, change) + gain[s];
         }
         score[0] = next[0];
         score[1] = next[1];
+        last = n;
     }
     chain_ = {first, last, {score[0], score[1]}};
 }
@@ -238,9 +309,11 @@ inline void jumble_decoder::weigh(std::string_view line, word& w, bool address_i
     const unsigned bits = w.bits;
     if (bits & byte_never_hebrew) {
         w.kind = word::kept;
+        if (text.size() > 1) remember_latin(text);
         return;
     }
-    if (!(bits & byte_not_final_mark) && text.size() == 1) {
+    // Only , . and ; such as an ellipsis, unless the comma key's tav comes first, as in "sub".
+    if (!(bits & byte_not_final_mark) && (text.size() == 1 || text[0] != ',')) {
         w.kind = word::kept;
         return;
     }
@@ -258,8 +331,27 @@ inline void jumble_decoder::weigh(std::string_view line, word& w, bool address_i
     const known_word& k = weight_of(text, w.fingerprint);
     w.hebrew_gain = k.hebrew_gain / 16.0;
     w.listed = k.listed;
+    if (seen_latin(w.fingerprint)) w.hebrew_gain -= seen_latin_bits;
     if (text.size() == 1 && w.end < line.size() && line[w.end] == '-' && joins_front(reading_.as_hebrew(text[0])))
         w.hebrew_gain += hyphen_prefix_bits;
+}
+
+// A name the text has also written with capitals, as PNG beside png, is a Latin one: no Hebrew
+// word has capitals in either coding.
+void jumble_decoder::remember_latin(std::string_view text) {
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    latin_.clear();
+    for (unsigned char c : text) {
+        const unsigned char lower = c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+        h = (h ^ lower) * 0x100000001B3ull;
+        latin_.push_back(static_cast<char>(lower));
+    }
+    // An English word such as "To" says nothing of "to", which may be Hebrew typed in English mode.
+    if (!english_listed(latin_)) latin_seen_[h & (latin_seen_.size() - 1)] = static_cast<std::uint32_t>(h >> 32) | 1;
+}
+
+bool jumble_decoder::seen_latin(std::uint64_t fingerprint) const {
+    return latin_seen_[fingerprint & (latin_seen_.size() - 1)] == (static_cast<std::uint32_t>(fingerprint >> 32) | 1);
 }
 
 // Text repeats its words: each is weighed once, while it stays in the cache.
@@ -279,10 +371,10 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
     // The word weighed longest ago makes room.
     std::move_backward(set, set + known_ways - 1, set + known_ways);
     known_word& k = set[0];
-    // A menu's access key, as in "_Open", is no part of the word's letters.
+    // A menu's access key, as in "_Open" or "&Open", is no part of the word's letters.
     latin_.clear();
     for (char c : text)
-        if (c != '_') latin_.push_back(c);
+        if (c != '_' && c != '&') latin_.push_back(c);
     scratch_.clear();
     for (unsigned char c : latin_) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
     if (visual_) std::reverse(scratch_.begin(), scratch_.end());
@@ -308,17 +400,20 @@ void jumble_decoder::decide(std::string_view line) {
     words[first].hebrew = s;
     if (!neutral_in_line_) return;
     // A word between others takes the language of the one before it, or else of the one after;
-    // marks that touch a name or a placeholder (the quotes of '%s') stay with it, unless they are
-    // keys that type a mark in Hebrew only (w%s' is '%s' typed before switching).
+    // marks that touch a name or a placeholder (the quotes of '%s' or '{1}') stay with it, unless
+    // they are keys that type a mark in Hebrew only (w%s' is '%s' typed before switching).
     int before = -1;
     for (std::size_t n = 0; n < count; ++n) {
         word& w = words[n];
         if (w.kind == word::either) before = w.hebrew;
         if (w.kind != word::neutral) continue;
-        const bool touches_kept = (n > 0 && words[n - 1].kind == word::kept && words[n - 1].end == w.begin) ||
-                                  (n + 1 < count && words[n + 1].kind == word::kept && words[n + 1].begin == w.end) ||
-                                  (w.end < line.size() && line[w.end] == '%' && !is_lower(static_cast<unsigned char>(line[w.begin])));
-        w.hebrew = static_cast<unsigned char>(!touches_kept && (before == -1 ? words[first].hebrew : before));
+        const bool mark_key = !is_lower(static_cast<unsigned char>(line[w.begin]));
+        auto touches = [&](std::size_t from, std::size_t to) { return from == to || (mark_key && no_blank(line, from, to)); };
+        const bool touches_kept = (n > 0 && words[n - 1].kind == word::kept && touches(words[n - 1].end, w.begin)) ||
+                                  (n + 1 < count && words[n + 1].kind == word::kept && touches(w.end, words[n + 1].begin));
+        // A slash or a quote between blanks is itself; in Hebrew its key types a mark that follows a word.
+        const bool alone = mark_key && (w.begin == 0 || is_blank(line[w.begin - 1])) && (w.end == line.size() || is_blank(line[w.end]));
+        w.hebrew = static_cast<unsigned char>(!touches_kept && !alone && (before == -1 ? words[first].hebrew : before));
     }
 }
 

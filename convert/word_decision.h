@@ -63,11 +63,13 @@ private:
     void read_words(std::string_view line, double prior);
     void weigh(std::string_view line, word& w, bool address_in_line);
     void decide(std::string_view line);
+    void remember_latin(std::string_view text);
+    bool seen_latin(std::uint64_t fingerprint) const;
 
     const jumble_reading& reading_;
     // What each byte says about a word that holds it.
     static constexpr unsigned char byte_never_hebrew = 1, byte_not_final_mark = 2, byte_letter = 4, byte_in_word = 8,
-                                   byte_joiner = 16, byte_before_conversion = 32, byte_colon = 64;
+                                   byte_joiner = 16, byte_before_conversion = 32, byte_address_mark = 64;
     std::array<unsigned char, 256> byte_kinds_;
     bool visual_;
     word_counts counts_;
@@ -82,6 +84,7 @@ private:
     bool neutral_in_line_ = false;  // most lines have no word that takes the language of others
     std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
     std::vector<known_word> known_;  // a cache of weighed words, made on first use
+    std::array<std::uint32_t, 1 << 14> latin_seen_{};  // the words written with capitals, lower-cased
 };
 
 }  // namespace zefta

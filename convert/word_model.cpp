@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "guess_model.h"
 #include "letter_table.h"
@@ -55,19 +56,32 @@ constexpr double hebrew_listed_bits = 20;
 constexpr double hebrew_prefixed_bits = 23;
 constexpr double english_listed_bits = 18;
 constexpr double hebrew_unlisted_bits = 2;
+constexpr double short_unlisted_bits = 3;
+constexpr std::size_t short_word_letters = 3;
 constexpr double english_unlisted_bits = 6;
 constexpr double stray_geresh_bits = 8;
+constexpr double inner_final_bits = 16;
+constexpr double open_end_bits = 8;
 
-// A geresh inside a word follows the few letters that take one for a foreign sound.
-double stray_geresh(std::string_view iso) {
-    static constexpr auto takes_geresh = [] {
-        std::array<bool, 256> is{};
-        for (std::string_view name : {"gimel", "zayin", "tsadi", "tsadi sofit", "tav"}) is[iso_named(name)] = true;
-        return is;
-    }();
-    double bits = 0;
-    for (std::size_t i = 1; i < iso.size(); ++i)
-        if (iso[i] == '\'' && !takes_geresh[static_cast<unsigned char>(iso[i - 1])]) bits += stray_geresh_bits;
+constexpr std::array<bool, 256> named_letters(std::initializer_list<std::string_view> names) {
+    std::array<bool, 256> is{};
+    for (std::string_view name : names) is[iso_named(name)] = true;
+    return is;
+}
+
+// A geresh inside a word follows the few letters that take one for a foreign sound, and a word
+// ends in a final form where its letter has one: the letters a list does not hold may still break
+// those rules.
+double misplaced_marks(std::string_view iso) {
+    static constexpr auto takes_geresh = named_letters({"gimel", "zayin", "tsadi", "tsadi sofit", "tav"});
+    static constexpr auto final_form = named_letters({"kaf sofit", "mem sofit", "nun sofit", "pe sofit", "tsadi sofit"});
+    static constexpr auto has_final_form = named_letters({"kaf", "mem", "nun", "pe", "tsadi"});
+    double bits = iso.size() > 1 && has_final_form[static_cast<unsigned char>(iso.back())] ? open_end_bits : 0;
+    for (std::size_t i = 1; i < iso.size(); ++i) {
+        const auto c = static_cast<unsigned char>(iso[i]), before = static_cast<unsigned char>(iso[i - 1]);
+        if (c == '\'' && !takes_geresh[before]) bits += stray_geresh_bits;
+        if (final_form[before] && c != '\'' && c != '"') bits += inner_final_bits;
+    }
     return bits;
 }
 
@@ -85,7 +99,7 @@ double hebrew_word_bits(std::string_view iso, bool& in_list) {
         case listed::no:
             break;
     }
-    return letters + hebrew_unlisted_bits + stray_geresh(iso);
+    return letters + hebrew_unlisted_bits + (iso.size() <= short_word_letters ? short_unlisted_bits : 0) + misplaced_marks(iso);
 }
 
 double english_word_bits(std::string_view lower) {
@@ -94,11 +108,7 @@ double english_word_bits(std::string_view lower) {
 }
 
 bool joins_front(unsigned char iso) {
-    static constexpr auto joining = [] {
-        std::array<bool, 256> is{};
-        for (std::string_view name : {"vav", "he", "bet", "kaf", "lamed", "mem", "shin"}) is[iso_named(name)] = true;
-        return is;
-    }();
+    static constexpr auto joining = named_letters({"vav", "he", "bet", "kaf", "lamed", "mem", "shin"});
     return joining[iso];
 }
 
