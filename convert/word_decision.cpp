@@ -309,7 +309,7 @@ inline void jumble_decoder::weigh(std::string_view line, word& w, bool address_i
     const unsigned bits = w.bits;
     if (bits & byte_never_hebrew) {
         w.kind = word::kept;
-        if (text.size() > 1) remember_latin(text);
+        if (text.size() > 1) remember_latin(text, w.fingerprint);
         return;
     }
     // Only , . and ; such as an ellipsis, unless the comma key's tav comes first, as in "sub".
@@ -337,8 +337,18 @@ inline void jumble_decoder::weigh(std::string_view line, word& w, bool address_i
 }
 
 // A name the text has also written with capitals, as PNG beside png, is a Latin one: no Hebrew
-// word has capitals in either coding.
-void jumble_decoder::remember_latin(std::string_view text) {
+// word has capitals in either coding. What is found for a word is kept for the next time the
+// text writes it.
+void jumble_decoder::remember_latin(std::string_view text, std::uint64_t fingerprint) {
+    if (latin_known_.empty()) latin_known_.resize(latin_known_words);
+    latin_word& known = latin_known_[fingerprint & (latin_known_words - 1)];
+    const std::uint32_t tag = static_cast<std::uint32_t>(fingerprint >> 32) | 1;
+    if (known.fingerprint != tag) known = {tag, latin_slot(text)};
+    if (known.slot.second != 0) latin_seen_[known.slot.first] = known.slot.second;
+}
+
+// Where the word goes in latin_seen_, and what it puts there; 0 for a word that goes nowhere.
+std::pair<std::size_t, std::uint32_t> jumble_decoder::latin_slot(std::string_view text) {
     std::uint64_t h = 0xCBF29CE484222325ull;
     latin_.clear();
     for (unsigned char c : text) {
@@ -347,7 +357,7 @@ void jumble_decoder::remember_latin(std::string_view text) {
         latin_.push_back(static_cast<char>(lower));
     }
     // An English word such as "To" says nothing of "to", which may be Hebrew typed in English mode.
-    if (!english_listed(latin_)) latin_seen_[h & (latin_seen_.size() - 1)] = static_cast<std::uint32_t>(h >> 32) | 1;
+    return {h & (latin_seen_.size() - 1), english_listed(latin_) ? 0 : static_cast<std::uint32_t>(h >> 32) | 1};
 }
 
 bool jumble_decoder::seen_latin(std::uint64_t fingerprint) const {

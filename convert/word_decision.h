@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "jumble_reading.h"
@@ -63,7 +64,8 @@ private:
     void read_words(std::string_view line, double prior);
     void weigh(std::string_view line, word& w, bool address_in_line);
     void decide(std::string_view line);
-    void remember_latin(std::string_view text);
+    void remember_latin(std::string_view text, std::uint64_t fingerprint);
+    std::pair<std::size_t, std::uint32_t> latin_slot(std::string_view text);
     bool seen_latin(std::uint64_t fingerprint) const;
 
     const jumble_reading& reading_;
@@ -85,6 +87,14 @@ private:
     std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
     std::vector<known_word> known_;  // a cache of weighed words, made on first use
     std::array<std::uint32_t, 1 << 14> latin_seen_{};  // the words written with capitals, lower-cased
+    // A word with capitals met before, and what it puts in latin_seen_: finding that out each
+    // time costs a look in the English word list.
+    struct latin_word {
+        std::uint32_t fingerprint = 0;  // 0: an empty slot
+        std::pair<std::size_t, std::uint32_t> slot;
+    };
+    static constexpr std::size_t latin_known_words = 1 << 12;
+    std::vector<latin_word> latin_known_;  // the words with capitals met, made on first use
 };
 
 }  // namespace zefta
