@@ -73,7 +73,7 @@ private:
     std::vector<std::array<unsigned char, 2>> came_from_;
     std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
     std::vector<known_word> known_;  // a cache of weighed words, made on first use
-    std::array<std::uint32_t, 1 << 14> latin_seen_{};  // the words written with capitals, lower-cased
+    std::vector<std::uint32_t> latin_seen_ = std::vector<std::uint32_t>(1 << 14);  // names written with capitals, lower-cased
 };
 
 }  // namespace zefta
