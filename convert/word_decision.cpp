@@ -14,6 +14,7 @@ constexpr double language_switch_bits = 7;
 constexpr double file_prior_limit_bits = 6;
 constexpr double trailing_mark_bits = 1;
 constexpr double stray_mark_bits = 8;
+constexpr double abbreviation_bits = 10;
 // A lone letter before a hyphen is the prefix of what follows, as in "the-DNS".
 constexpr double hyphen_prefix_bits = 12;
 // Written apart from a Latin word, as in "the panasonic", it is one more often than not: a change
@@ -69,8 +70,12 @@ double cost_of_runs(std::string_view text, Letter is_letter, Cost cost) {
     return total;
 }
 
+// A geresh after a word of letters abbreviates it, as in "no'" for number: less common than one
+// after a letter that counts.
 double hebrew_cost(std::string_view iso, bool& any_listed) {
-    return cost_of_runs(iso, is_iso_letter, [&](std::string_view run) {
+    const bool abbreviated = iso.size() > 2 && iso.back() == '\'' && is_iso_letter(iso[iso.size() - 2]) &&
+                             is_iso_letter(iso[iso.size() - 3]);
+    return (abbreviated ? abbreviation_bits : 0) + cost_of_runs(iso, is_iso_letter, [&](std::string_view run) {
         bool listed = false;
         const double bits = hebrew_word_bits(run, listed);
         any_listed = any_listed || (listed && run.size() >= 2);

@@ -86,7 +86,7 @@ private:
     bool neutral_in_line_ = false;  // most lines have no word that takes the language of others
     std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
     std::vector<known_word> known_;  // a cache of weighed words, made on first use
-    std::array<std::uint32_t, 1 << 14> latin_seen_{};  // the words written with capitals, lower-cased
+    std::vector<std::uint32_t> latin_seen_ = std::vector<std::uint32_t>(1 << 14);  // names written with capitals, lower-cased
     // A word with capitals met before, and what it puts in latin_seen_: finding that out each
     // time costs a look in the English word list.
     struct latin_word {
