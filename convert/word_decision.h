@@ -69,7 +69,8 @@ private:
     bool seen_latin(std::uint64_t fingerprint) const;
 
     const jumble_reading& reading_;
-    // What each byte says about a word that holds it.
+    // What each byte says about a word that holds it; an address mark (: or @) between words
+    // says that the line may hold an address.
     static constexpr unsigned char byte_never_hebrew = 1, byte_not_final_mark = 2, byte_letter = 4, byte_in_word = 8,
                                    byte_joiner = 16, byte_before_conversion = 32, byte_address_mark = 64;
     std::array<unsigned char, 256> byte_kinds_;
