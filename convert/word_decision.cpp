@@ -123,6 +123,9 @@ token_kind kind_of_token(std::string_view token, std::size_t& kind_ends) {
     if ((t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../")) &&
         t.find("/_") == std::string_view::npos)
         return token_kind::path;
+    // An option, as in --startup-id, keeps every word.
+    if (t.size() > 1 && t[0] == '-' && (is_alnum(t[1]) || (t[1] == '-' && t.size() > 2 && is_alnum(t[2]))))
+        return token_kind::option;
     return token_kind::plain;
 }
 
@@ -188,6 +191,7 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     if (after == '.' && is_alnum(after2)) return true;
     if ((before == '/' || after == '/') && token_around(line, begin, end) == token_kind::path) return true;
     if (before == '-' && (before2 == '-' || before2 == ' ' || before2 == '[' || before2 == '(' || begin == 1)) return true;
+    if (before == '-' && token_around(line, begin, end) == token_kind::option) return true;
     // After a name with capitals, as in Blu-ray; Hebrew goes before them, as in "extension-A", and
     // so does its lone prefix letter, which visual order puts after them.
     if (before == '-' && end - begin > 1 && has_capital(line, begin - 1)) return true;

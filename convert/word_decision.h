@@ -21,9 +21,10 @@ struct word_counts {
     std::size_t hebrew_lines = 0;  // mostly Hebrew, with two listed words: what detection trusts
 };
 
-// A token is a run of bytes between blanks. Every word of an address keeps its letters, and so
-// does a word beside a slash of a path; elsewhere a slash is one between words, as in "read/write".
-enum class token_kind : unsigned char { plain, path, address };
+// A token is a run of bytes between blanks. Every word of an address or an option keeps its
+// letters, and so does a word beside a slash of a path; elsewhere a slash is one between words, as
+// in "read/write".
+enum class token_kind : unsigned char { plain, path, address, option };
 
 class jumble_decoder {
 public:

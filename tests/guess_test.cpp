@@ -239,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         hard_case{"the parts of a hyphened name are of one language", false, false, "dqeko gvfsd-admin l` pnv` anrxkz",
                   "הסוכן gvfsd-admin לא נמצא במערכת"},
         hard_case{"no Hebrew word has a final form inside", false, false, "ybi`z libmtp klliz", "שגיאת libmtp כללית"},
+        hard_case{"every word of an option stays", false, false, "d`tyxez --startup-id cexyz fdez", "האפשרות --startup-id דורשת זהות"},
         hard_case{"a Hebrew word in a chord with a key name", false, false, "Ctrl yn`li+Shift inpi", "Ctrl שמאלי+Shift ימני"},
         hard_case{"tag names stay, Hebrew in angles does not", false, false, "<b>lgu</b> <lgu k`o kci lagex>",
                   "<b>לחץ</b> <לחץ כאן כדי לבחור>"},
