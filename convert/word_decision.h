@@ -95,7 +95,9 @@ private:
         std::uint32_t fingerprint = 0;  // 0: an empty slot
         std::pair<std::size_t, std::uint32_t> slot;
     };
-    static constexpr std::size_t latin_known_words = 1 << 12;
+    // As many as latin_seen_ has places: with fewer, a text with many names looks them up again
+    // and again.
+    static constexpr std::size_t latin_known_words = 1 << 14;
     std::vector<latin_word> latin_known_;  // the words with capitals met, made on first use
 };
 
