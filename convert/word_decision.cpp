@@ -269,7 +269,12 @@ void jumble_decoder::read_words(std::string_view line, double prior) {
         }
         __builtin_prefetch(known_set(fingerprint));
         // Made in place: a word put together beside it and copied waits on its own stores.
-        words_.emplace_back(i, j, word::either, bits, fingerprint);
+        word& made = words_.emplace_back();
+        made.begin = i;
+        made.end = j;
+        made.kind = word::either;
+        made.bits = bits;
+        made.fingerprint = fingerprint;
         i = j;
     }
     const bool address_in_line = (between & byte_address_mark) &&
