@@ -34,7 +34,14 @@ constexpr unsigned char last_iso_letter = letter_table[letter_count - 1].iso;
 bool is_iso_letter(unsigned char c) { return c >= first_iso_letter && c <= last_iso_letter; }
 bool is_lower(unsigned char c) { return c >= 'a' && c <= 'z'; }
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool is_alnum(unsigned char c) { return is_digit(c) || is_lower(c) || (c >= 'A' && c <= 'Z'); }
+bool is_upper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+bool is_alnum(unsigned char c) { return is_digit(c) || is_lower(c) || is_upper(c); }
+
+// A word's 64-bit FNV-1a: its low bits place it in a table, its high ones tell it from others
+// there (never 0, which marks an empty place).
+constexpr std::uint64_t fingerprint_basis = 0xCBF29CE484222325ull;
+constexpr std::uint64_t fingerprint_step(std::uint64_t h, unsigned char c) { return (h ^ c) * 0x100000001B3ull; }
+constexpr std::uint32_t tag_of(std::uint64_t fingerprint) { return static_cast<std::uint32_t>(fingerprint >> 32) | 1; }
 
 // A set of bytes looked up in one step, where a search of the string would call the library.
 struct byte_set {
@@ -138,7 +145,7 @@ bool no_blank(std::string_view line, std::size_t begin, std::size_t end) {
 // Whether the run of letters and digits that ends before at has a capital.
 bool has_capital(std::string_view line, std::size_t at) {
     for (std::size_t i = at; i > 0 && is_alnum(line[i - 1]); --i)
-        if (line[i - 1] >= 'A' && line[i - 1] <= 'Z') return true;
+        if (is_upper(line[i - 1])) return true;
     return false;
 }
 
@@ -239,11 +246,11 @@ void jumble_decoder::read_words(std::string_view line, double prior) {
         }
         std::size_t j = i;
         unsigned bits = 0;
-        std::uint64_t fingerprint = 0xCBF29CE484222325ull;
+        std::uint64_t fingerprint = fingerprint_basis;
         while (true) {
             const unsigned char c = bytes[j];
             bits |= byte_kinds_[c];
-            fingerprint = (fingerprint ^ c) * 0x100000001B3ull;
+            fingerprint = fingerprint_step(fingerprint, c);
             if (++j == size) break;
             const unsigned next = byte_kinds_[bytes[j]];
             if (next & byte_in_word) continue;
@@ -297,7 +304,7 @@ void jumble_decoder::read_words(std::string_view line, double prior) {
         // A change of language costs its bits, fewer or more by what stands between the words.
         const word& previous = words[last];
         const char joint = line[previous.end];
-        const bool lone_prefix = previous.end - previous.begin == 1 && joins_front(reading_.as_hebrew(static_cast<unsigned char>(line[previous.begin])));
+        const bool lone_prefix = is_lone_prefix(line, previous);
         const bool joined = w.begin == previous.end + 1 && ((joint == '-' && !lone_prefix) || joint == '/' || joint == ':');
         const bool aside = set_apart(line, w) || set_apart(line, previous);
         const double switch_bits = joined ? joined_switch_bits : aside ? aside_switch_bits : language_switch_bits;
@@ -315,6 +322,11 @@ void jumble_decoder::read_words(std::string_view line, double prior) {
         last = n;
     }
     chain_ = {first, last, {score[0], score[1]}};
+}
+
+// A letter alone that joins the front of a word, as "the" does in Hebrew.
+bool jumble_decoder::is_lone_prefix(std::string_view line, const word& w) const {
+    return w.end - w.begin == 1 && joins_front(reading_.as_hebrew(static_cast<unsigned char>(line[w.begin])));
 }
 
 // Inline: it is called for every word, from one place.
@@ -346,8 +358,7 @@ inline void jumble_decoder::weigh(std::string_view line, word& w, bool address_i
     w.hebrew_gain = k.hebrew_gain / 16.0;
     w.listed = k.listed;
     if (seen_latin(w.fingerprint)) w.hebrew_gain -= seen_latin_bits;
-    if (text.size() == 1 && w.end < line.size() && line[w.end] == '-' && joins_front(reading_.as_hebrew(text[0])))
-        w.hebrew_gain += hyphen_prefix_bits;
+    if (w.end < line.size() && line[w.end] == '-' && is_lone_prefix(line, w)) w.hebrew_gain += hyphen_prefix_bits;
 }
 
 // A name the text has also written with capitals, as PNG beside png, is a Latin one: no Hebrew
@@ -356,31 +367,31 @@ inline void jumble_decoder::weigh(std::string_view line, word& w, bool address_i
 void jumble_decoder::remember_latin(std::string_view text, std::uint64_t fingerprint) {
     if (latin_known_.empty()) latin_known_.resize(latin_known_words);
     latin_word& known = latin_known_[fingerprint & (latin_known_words - 1)];
-    const std::uint32_t tag = static_cast<std::uint32_t>(fingerprint >> 32) | 1;
+    const std::uint32_t tag = tag_of(fingerprint);
     if (known.fingerprint != tag) known = {tag, latin_slot(text)};
     if (known.slot.second != 0) latin_seen_[known.slot.first] = known.slot.second;
 }
 
 // Where the word goes in latin_seen_, and what it puts there; 0 for a word that goes nowhere.
 std::pair<std::size_t, std::uint32_t> jumble_decoder::latin_slot(std::string_view text) {
-    std::uint64_t h = 0xCBF29CE484222325ull;
+    std::uint64_t h = fingerprint_basis;
     latin_.clear();
     for (unsigned char c : text) {
-        const unsigned char lower = c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
-        h = (h ^ lower) * 0x100000001B3ull;
+        const unsigned char lower = is_upper(c) ? c + ('a' - 'A') : c;
+        h = fingerprint_step(h, lower);
         latin_.push_back(static_cast<char>(lower));
     }
     // An English word such as "To" says nothing of "to", which may be Hebrew typed in English mode.
-    return {h & (latin_seen_.size() - 1), english_listed(latin_) ? 0 : static_cast<std::uint32_t>(h >> 32) | 1};
+    return {h & (latin_seen_.size() - 1), english_listed(latin_) ? 0 : tag_of(h)};
 }
 
 bool jumble_decoder::seen_latin(std::uint64_t fingerprint) const {
-    return latin_seen_[fingerprint & (latin_seen_.size() - 1)] == (static_cast<std::uint32_t>(fingerprint >> 32) | 1);
+    return latin_seen_[fingerprint & (latin_seen_.size() - 1)] == tag_of(fingerprint);
 }
 
 // Text repeats its words: each is weighed once, while it stays in the cache.
 const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view text, std::uint64_t h) {
-    const std::uint32_t fingerprint = static_cast<std::uint32_t>(h >> 32) | 1;
+    const std::uint32_t fingerprint = tag_of(h);
     known_word* const set = known_set(h);
     // Every way is compared, without a branch: which one holds the word is a guess a branch
     // would often lose.

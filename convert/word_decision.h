@@ -65,6 +65,7 @@ private:
     void read_words(std::string_view line, double prior);
     void weigh(std::string_view line, word& w, bool address_in_line);
     void decide(std::string_view line);
+    bool is_lone_prefix(std::string_view line, const word& w) const;
     void remember_latin(std::string_view text, std::uint64_t fingerprint);
     std::pair<std::size_t, std::uint32_t> latin_slot(std::string_view text);
     bool seen_latin(std::uint64_t fingerprint) const;
