@@ -153,19 +153,24 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     jumble_decoder decoder(kind.coding == hebrew_coding::keyboard ? keyboard_reading : seven_bit_reading, visual);
     const utf8_kernel kernel = prepare_utf8_kernel(iso_8859_8);
     std::string iso, utf8;
+    // Lines in logical order are recovered a buffer at a time and made UTF-8 a block at a time.
+    while (!visual) {
+        const std::string_view text = src.look_ahead(block_size);
+        if (!text.empty()) {
+            const std::size_t recovered = decoder.recover_lines(text, line_source::longest_line, iso);
+            src.take(recovered);
+            // A long line's piece, or a last line with no line feed.
+            if (recovered == 0) decoder.recover_line(src.next_line(), iso);
+        }
+        if (iso.size() >= block_size || (text.empty() && !iso.empty())) {
+            to_utf8_text(kernel, iso, out);
+            iso.clear();
+            out.flush_if_full();
+        }
+        if (text.empty()) return;
+    }
     while (true) {
         const std::string_view in = src.next_line();
-        if (!visual) {
-            // Lines in logical order are gathered and made UTF-8 a block at a time.
-            if (!in.empty()) decoder.recover_line(in, iso);
-            if (iso.size() >= block_size || (in.empty() && !iso.empty())) {
-                to_utf8_text(kernel, iso, out);
-                iso.clear();
-                out.flush_if_full();
-            }
-            if (in.empty()) return;
-            continue;
-        }
         if (in.empty()) return;
         iso.clear();
         decoder.recover_line(in, iso);

@@ -219,20 +219,20 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : rea
                                                     (is_iso_letter(reading.as_hebrew(static_cast<unsigned char>(c))) && !final_mark ? byte_letter : 0) |
                                                     (reading.in_word[c] ? byte_in_word : 0) | (joiner ? byte_joiner : 0) |
                                                     (before_conversion ? byte_before_conversion : 0) |
-                                                    (c == ':' || c == '@' ? byte_address_mark : 0));
+                                                    (c == ':' || c == '@' ? byte_address_mark : 0) | (c == '\n' ? byte_line_feed : 0));
     }
 }
 
-// The words of the line, weighed, and the chain of those whose language is decided scored from
-// the prior on. A word is a run of word bytes, with ', " or the _ or & of a menu's access key
-// between two of them. The one pass over its bytes gathers what weighing it needs; its place in
-// the cache is fetched while the rest of the line is split.
-void jumble_decoder::read_words(std::string_view line, double prior) {
+// The words of the first line of text, up to its line feed; returns the line's length. A word
+// is a run of word bytes, with ', " or the _ or & of a menu's access key between two of them.
+// The one pass over its bytes gathers what weighing it needs; its place in the cache is fetched
+// while the rest of the line is split.
+std::size_t jumble_decoder::split_words(std::string_view text) {
     words_.clear();
     neutral_in_line_ = false;
     if (known_.empty()) known_.resize(known_words);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
-    const std::size_t size = line.size();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
     std::size_t i = 0;
     unsigned between = 0;  // the kinds of the bytes between words together
     unsigned before = 0;   // the kind of the byte before i; none at the start
@@ -242,6 +242,7 @@ void jumble_decoder::read_words(std::string_view line, double prior) {
             between |= kind;
             before = kind;
             ++i;
+            if (kind & byte_line_feed) break;
             continue;
         }
         std::size_t j = i;
@@ -256,8 +257,8 @@ void jumble_decoder::read_words(std::string_view line, double prior) {
             if (next & byte_in_word) continue;
             if (!(next & byte_joiner) || j + 1 == size || !(byte_kinds_[bytes[j + 1]] & byte_in_word)) break;
         }
-        if ((before & byte_before_conversion) && after_percent(line, i)) {
-            const std::size_t n = conversion_length(line.substr(i, j - i));
+        if ((before & byte_before_conversion) && after_percent(text, i)) {
+            const std::size_t n = conversion_length(text.substr(i, j - i));
             if (n > 0) {
                 words_.push_back({i, i + n, word::kept});
                 i += n;
@@ -266,8 +267,8 @@ void jumble_decoder::read_words(std::string_view line, double prior) {
             }
         }
         // Visual order puts the conversion before its %.
-        if (visual_ && j < size && line[j] == '%') {
-            const std::string conversion(line.rend() - static_cast<std::ptrdiff_t>(j), line.rend() - static_cast<std::ptrdiff_t>(i));
+        if (visual_ && j < size && text[j] == '%') {
+            const std::string conversion(text.rend() - static_cast<std::ptrdiff_t>(j), text.rend() - static_cast<std::ptrdiff_t>(i));
             if (conversion_length(conversion) == conversion.size()) {
                 words_.push_back({i, j, word::kept});
                 i = j;
@@ -284,9 +285,15 @@ void jumble_decoder::read_words(std::string_view line, double prior) {
         made.fingerprint = fingerprint;
         i = j;
     }
-    const bool address_in_line = (between & byte_address_mark) &&
-                                 (line.find("://") != std::string_view::npos || line.find('@') != std::string_view::npos);
-    // Each word is weighed, and the chain of those whose language is decided scored as it grows.
+    address_in_line_ = (between & byte_address_mark) && (text.substr(0, i).find("://") != std::string_view::npos ||
+                                                         text.substr(0, i).find('@') != std::string_view::npos);
+    return i;
+}
+
+// Each word of the line is weighed, and the chain of those whose language is decided scored from
+// the prior on as it grows.
+void jumble_decoder::weigh_words(std::string_view line, double prior) {
+    const bool address_in_line = address_in_line_;
     word* const words = words_.data();  // the words' stores could change the vector for all the compiler knows
     const std::size_t count = words_.size();
     std::size_t first = count, last = count;
@@ -453,16 +460,36 @@ void jumble_decoder::decide(std::string_view line) {
 }
 
 void jumble_decoder::recover_line(std::string_view line, std::string& out) {
-    // How much likelier Hebrew is by the words decided so far; worked out first, so that its
-    // divisions and logarithm are done while the line is split.
-    const double share = (decided_hebrew_ + 1.0) / (decided_ + 2.0);
-    const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
-    read_words(line, prior);
-    decide(line);
-    // The line is copied whole and its Hebrew words are then read over in place.
     const std::size_t start = out.size();
     out.append(line);
-    char* const recovered = out.data() + start;
+    split_words(line);
+    recover(line, out.data() + start);
+}
+
+std::size_t jumble_decoder::recover_lines(std::string_view text, std::size_t longest, std::string& out) {
+    const std::size_t start = out.size();
+    out.append(text);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::string_view rest = text.substr(at);
+        const std::size_t length = split_words(rest);
+        if (rest[length - 1] != '\n' || length > longest) break;
+        recover(rest.substr(0, length), out.data() + start + at);
+        at += length;
+    }
+    out.resize(start + at);
+    return at;
+}
+
+// The words split from the line are decided, and the Hebrew ones read over in recovered, a copy
+// of the line.
+void jumble_decoder::recover(std::string_view line, char* recovered) {
+    // How much likelier Hebrew is by the words decided so far; worked out first, so that its
+    // divisions and logarithm are done while the line is weighed.
+    const double share = (decided_hebrew_ + 1.0) / (decided_ + 2.0);
+    const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
+    weigh_words(line, prior);
+    decide(line);
     std::size_t words = 0, hebrew = 0, listed = 0;
     for (const word& w : words_) {
         // A name or a placeholder is a word that stays as it is: it counts against "every word".

@@ -33,6 +33,9 @@ public:
 
     // Appends the line with every Hebrew word in ISO Hebrew letters and the rest as it was.
     void recover_line(std::string_view line, std::string& out);
+    // The same for the lines at the start of text that end in a line feed within longest bytes:
+    // returns the bytes recovered, up to the first line that does not.
+    std::size_t recover_lines(std::string_view text, std::size_t longest, std::string& out);
 
     const word_counts& counts() const { return counts_; }
 
@@ -62,7 +65,9 @@ private:
     known_word* known_set(std::uint64_t fingerprint) { return &known_[(fingerprint & (known_words / known_ways - 1)) * known_ways]; }
     const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
     const known_word& learn(std::string_view text, known_word* set, std::uint32_t fingerprint);
-    void read_words(std::string_view line, double prior);
+    std::size_t split_words(std::string_view text);
+    void weigh_words(std::string_view line, double prior);
+    void recover(std::string_view line, char* recovered);
     void weigh(std::string_view line, word& w, bool address_in_line);
     void decide(std::string_view line);
     bool is_lone_prefix(std::string_view line, const word& w) const;
@@ -74,7 +79,8 @@ private:
     // What each byte says about a word that holds it; an address mark (: or @) between words
     // says that the line may hold an address.
     static constexpr unsigned char byte_never_hebrew = 1, byte_not_final_mark = 2, byte_letter = 4, byte_in_word = 8,
-                                   byte_joiner = 16, byte_before_conversion = 32, byte_address_mark = 64;
+                                   byte_joiner = 16, byte_before_conversion = 32, byte_address_mark = 64,
+                                   byte_line_feed = 128;
     std::array<unsigned char, 256> byte_kinds_;
     bool visual_;
     word_counts counts_;
@@ -87,6 +93,7 @@ private:
         double score[2];
     } chain_{};
     bool neutral_in_line_ = false;  // most lines have no word that takes the language of others
+    bool address_in_line_ = false;
     std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
     std::vector<known_word> known_;  // a cache of weighed words, made on first use
     std::vector<std::uint32_t> latin_seen_ = std::vector<std::uint32_t>(1 << 14);  // names written with capitals, lower-cased
