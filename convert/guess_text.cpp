@@ -11,6 +11,7 @@
 #include "utf8_kernel.h"
 #include "utf8_repair.h"
 #include "logical_lines.h"
+#include "split_ahead.h"
 #include "word_decision.h"
 
 namespace zefta {
@@ -152,34 +153,36 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     const bool visual = kind.order == text_order::visual;
     jumble_decoder decoder(kind.coding == hebrew_coding::keyboard ? keyboard_reading : seven_bit_reading, visual);
     const utf8_kernel kernel = prepare_utf8_kernel(iso_8859_8);
+    split_ahead ahead(src, decoder);
     std::string iso, utf8;
-    // Lines in logical order are recovered a buffer at a time and made UTF-8 a block at a time.
-    while (!visual) {
-        const std::string_view text = src.look_ahead(block_size);
-        if (!text.empty()) {
-            const std::size_t recovered = decoder.recover_lines(text, line_source::longest_line, iso);
-            src.take(recovered);
-            // A long line's piece, or a last line with no line feed.
-            if (recovered == 0) decoder.recover_line(src.next_line(), iso);
+    while (split_batch* batch = ahead.next()) {
+        // The batch is copied whole and its lines' Hebrew words then read over in place.
+        const std::size_t start = visual ? 0 : iso.size();
+        if (!visual) iso.append(batch->text);
+        std::size_t line_start = 0, words_start = 0;
+        for (const split_batch::line& line : batch->lines) {
+            const std::string_view text = std::string_view(batch->text).substr(line_start, line.end - line_start);
+            if (visual) iso.assign(text);
+            decoder.recover_split(text, batch->words.data() + words_start, line.words_end - words_start, line.address_in_line,
+                                  iso.data() + (visual ? 0 : start + line_start));
+            line_start = line.end;
+            words_start = line.words_end;
+            if (!visual) continue;
+            // Each line in visual order is made UTF-8, then put in logical order.
+            conversion_faults ignored;
+            utf8.resize(3 * iso.size() + utf8_slack);
+            utf8.resize(to_utf8(kernel, bytes(iso), iso.size(), reinterpret_cast<unsigned char*>(utf8.data()), ignored, 0));
+            put_logical(utf8, out);
+            out.flush_if_full();
         }
-        if (iso.size() >= block_size || (text.empty() && !iso.empty())) {
+        // Lines in logical order are made UTF-8 a block at a time.
+        if (!visual && iso.size() >= block_size) {
             to_utf8_text(kernel, iso, out);
             iso.clear();
             out.flush_if_full();
         }
-        if (text.empty()) return;
     }
-    while (true) {
-        const std::string_view in = src.next_line();
-        if (in.empty()) return;
-        iso.clear();
-        decoder.recover_line(in, iso);
-        conversion_faults ignored;
-        utf8.resize(3 * iso.size() + utf8_slack);
-        utf8.resize(to_utf8(kernel, bytes(iso), iso.size(), reinterpret_cast<unsigned char*>(utf8.data()), ignored, 0));
-        put_logical(utf8, out);
-        out.flush_if_full();
-    }
+    if (!iso.empty() && !visual) to_utf8_text(kernel, iso, out);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <span>
 
 #include "word_model.h"
 
@@ -225,12 +226,8 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : rea
 
 // The words of the first line of text, up to its line feed; returns the line's length. A word
 // is a run of word bytes, with ', " or the _ or & of a menu's access key between two of them.
-// The one pass over its bytes gathers what weighing it needs; its place in the cache is fetched
-// while the rest of the line is split.
-std::size_t jumble_decoder::split_words(std::string_view text) {
-    words_.clear();
-    neutral_in_line_ = false;
-    if (known_.empty()) known_.resize(known_words);
+// The one pass over its bytes gathers what weighing it needs.
+std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>& words, bool& address_in_line) const {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t i = 0;
@@ -260,7 +257,7 @@ std::size_t jumble_decoder::split_words(std::string_view text) {
         if ((before & byte_before_conversion) && after_percent(text, i)) {
             const std::size_t n = conversion_length(text.substr(i, j - i));
             if (n > 0) {
-                words_.push_back({i, i + n, word::kept});
+                words.push_back({i, i + n, word::kept});
                 i += n;
                 before = byte_kinds_[bytes[i - 1]];
                 continue;
@@ -270,14 +267,13 @@ std::size_t jumble_decoder::split_words(std::string_view text) {
         if (visual_ && j < size && text[j] == '%') {
             const std::string conversion(text.rend() - static_cast<std::ptrdiff_t>(j), text.rend() - static_cast<std::ptrdiff_t>(i));
             if (conversion_length(conversion) == conversion.size()) {
-                words_.push_back({i, j, word::kept});
+                words.push_back({i, j, word::kept});
                 i = j;
                 continue;
             }
         }
-        __builtin_prefetch(known_set(fingerprint));
         // Made in place: a word put together beside it and copied waits on its own stores.
-        word& made = words_.emplace_back();
+        word& made = words.emplace_back();
         made.begin = i;
         made.end = j;
         made.kind = word::either;
@@ -285,17 +281,19 @@ std::size_t jumble_decoder::split_words(std::string_view text) {
         made.fingerprint = fingerprint;
         i = j;
     }
-    address_in_line_ = (between & byte_address_mark) && (text.substr(0, i).find("://") != std::string_view::npos ||
-                                                         text.substr(0, i).find('@') != std::string_view::npos);
+    address_in_line = (between & byte_address_mark) && (text.substr(0, i).find("://") != std::string_view::npos ||
+                                                        text.substr(0, i).find('@') != std::string_view::npos);
     return i;
 }
 
 // Each word of the line is weighed, and the chain of those whose language is decided scored from
 // the prior on as it grows.
-void jumble_decoder::weigh_words(std::string_view line, double prior) {
-    const bool address_in_line = address_in_line_;
-    word* const words = words_.data();  // the words' stores could change the vector for all the compiler knows
-    const std::size_t count = words_.size();
+void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t count, bool address_in_line, double prior) {
+    neutral_in_line_ = false;
+    if (known_.empty()) known_.resize(known_words);
+    // Their places in the cache are fetched while the first words are weighed.
+    for (std::size_t n = 0; n < count; ++n)
+        if (words[n].kind == word::either) __builtin_prefetch(known_set(words[n].fingerprint));
     std::size_t first = count, last = count;
     double score[2] = {0, 0};  // the best of each language at the last word of the chain
     for (std::size_t n = 0; n < count; ++n) {
@@ -428,9 +426,8 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
 }
 
 // The likeliest languages for the chain of words whose language is decided, read back from its end.
-void jumble_decoder::decide(std::string_view line) {
-    word* const words = words_.data();
-    const std::size_t count = words_.size(), first = chain_.first;
+void jumble_decoder::decide(std::string_view line, word* words, std::size_t count) {
+    const std::size_t first = chain_.first;
     if (first == count) return;
     unsigned char s = chain_.score[1] > chain_.score[0] ? 1 : 0;
     for (std::size_t n = chain_.last; n > first; --n) {
@@ -462,36 +459,22 @@ void jumble_decoder::decide(std::string_view line) {
 void jumble_decoder::recover_line(std::string_view line, std::string& out) {
     const std::size_t start = out.size();
     out.append(line);
-    split_words(line);
-    recover(line, out.data() + start);
+    words_.clear();
+    bool address_in_line;
+    split_words(line, words_, address_in_line);
+    recover_split(line, words_.data(), words_.size(), address_in_line, out.data() + start);
 }
 
-std::size_t jumble_decoder::recover_lines(std::string_view text, std::size_t longest, std::string& out) {
-    const std::size_t start = out.size();
-    out.append(text);
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::string_view rest = text.substr(at);
-        const std::size_t length = split_words(rest);
-        if (rest[length - 1] != '\n' || length > longest) break;
-        recover(rest.substr(0, length), out.data() + start + at);
-        at += length;
-    }
-    out.resize(start + at);
-    return at;
-}
-
-// The words split from the line are decided, and the Hebrew ones read over in recovered, a copy
-// of the line.
-void jumble_decoder::recover(std::string_view line, char* recovered) {
+void jumble_decoder::recover_split(std::string_view line, word* words, std::size_t count, bool address_in_line,
+                                   char* recovered) {
     // How much likelier Hebrew is by the words decided so far; worked out first, so that its
     // divisions and logarithm are done while the line is weighed.
     const double share = (decided_hebrew_ + 1.0) / (decided_ + 2.0);
     const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
-    weigh_words(line, prior);
-    decide(line);
-    std::size_t words = 0, hebrew = 0, listed = 0;
-    for (const word& w : words_) {
+    weigh_words(line, words, count, address_in_line, prior);
+    decide(line, words, count);
+    std::size_t counted = 0, hebrew = 0, listed = 0;
+    for (const word& w : std::span(words, count)) {
         // A name or a placeholder is a word that stays as it is: it counts against "every word".
         const bool placeholder = w.kind == word::kept && is_alnum(static_cast<unsigned char>(line[w.begin]));
         if (w.kind == word::either) {
@@ -499,7 +482,7 @@ void jumble_decoder::recover(std::string_view line, char* recovered) {
             decided_hebrew_ += w.hebrew;
         }
         if (w.kind == word::either || placeholder) {
-            ++words;
+            ++counted;
             hebrew += w.hebrew;
             listed += w.hebrew && w.listed;
         }
@@ -507,11 +490,11 @@ void jumble_decoder::recover(std::string_view line, char* recovered) {
         for (std::size_t i = w.begin; i < w.end; ++i)
             recovered[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i])));
     }
-    counts_.words += words;
+    counts_.words += counted;
     counts_.hebrew += hebrew;
     counts_.listed += listed;
-    counts_.lines += words > 0;
-    counts_.hebrew_lines += listed >= 2 && 2 * hebrew >= words;
+    counts_.lines += counted > 0;
+    counts_.hebrew_lines += listed >= 2 && 2 * hebrew >= counted;
 }
 
 }  // namespace zefta

@@ -33,9 +33,6 @@ public:
 
     // Appends the line with every Hebrew word in ISO Hebrew letters and the rest as it was.
     void recover_line(std::string_view line, std::string& out);
-    // The same for the lines at the start of text that end in a line feed within longest bytes:
-    // returns the bytes recovered, up to the first line that does not.
-    std::size_t recover_lines(std::string_view text, std::size_t longest, std::string& out);
 
     const word_counts& counts() const { return counts_; }
 
@@ -51,6 +48,13 @@ public:
         std::array<unsigned char, 2> came_from = {};  // either: the language of the word before it on the best path to each
     };
 
+    // recover_line in two steps. The first needs nothing that the second changes, so that it may
+    // run ahead on another thread: it appends the words of the first line of text, up to its line
+    // feed, with their places from the line's start, and returns the line's length.
+    std::size_t split_words(std::string_view text, std::vector<word>& words, bool& address_in_line) const;
+    // The line's Hebrew words are then read over in recovered, a copy of it.
+    void recover_split(std::string_view line, word* words, std::size_t count, bool address_in_line, char* recovered);
+
 private:
     // Small enough to stay in a core's cache: a miss there costs more than weighing some words.
     // A word may sit in any of the ways of its set, so that two frequent words seldom take
@@ -65,11 +69,9 @@ private:
     known_word* known_set(std::uint64_t fingerprint) { return &known_[(fingerprint & (known_words / known_ways - 1)) * known_ways]; }
     const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
     const known_word& learn(std::string_view text, known_word* set, std::uint32_t fingerprint);
-    std::size_t split_words(std::string_view text);
-    void weigh_words(std::string_view line, double prior);
-    void recover(std::string_view line, char* recovered);
+    void weigh_words(std::string_view line, word* words, std::size_t count, bool address_in_line, double prior);
     void weigh(std::string_view line, word& w, bool address_in_line);
-    void decide(std::string_view line);
+    void decide(std::string_view line, word* words, std::size_t count);
     bool is_lone_prefix(std::string_view line, const word& w) const;
     void remember_latin(std::string_view text, std::uint64_t fingerprint);
     std::pair<std::size_t, std::uint32_t> latin_slot(std::string_view text);
@@ -85,7 +87,7 @@ private:
     bool visual_;
     word_counts counts_;
     std::size_t decided_ = 0, decided_hebrew_ = 0;  // the words weighed, and of them those read as Hebrew
-    std::vector<word> words_;
+    std::vector<word> words_;  // recover_line's
     // The words whose language is decided, from the first to the last, and the best score of
     // each language (0 English, 1 Hebrew) at the last.
     struct {
@@ -93,7 +95,6 @@ private:
         double score[2];
     } chain_{};
     bool neutral_in_line_ = false;  // most lines have no word that takes the language of others
-    bool address_in_line_ = false;
     std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
     std::vector<known_word> known_;  // a cache of weighed words, made on first use
     std::vector<std::uint32_t> latin_seen_ = std::vector<std::uint32_t>(1 << 14);  // names written with capitals, lower-cased

@@ -1,0 +1,77 @@
+#include "split_ahead.h"
+
+namespace zefta {
+namespace {
+
+// Small enough that the batches and their words stay well within the memory the program may
+// take, large enough that a batch is handed over seldom.
+constexpr std::size_t batch_text = 64 * 1024;
+
+}  // namespace
+
+split_ahead::split_ahead(line_source& src, const jumble_decoder& decoder) : src_(src), decoder_(decoder) {
+    thread_ = std::thread([this] { split(); });
+}
+
+split_ahead::~split_ahead() { thread_.join(); }
+
+void split_ahead::split() {
+    for (std::size_t n = 0;; ++n) {
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [&] { return n - given_back_ < batches_.size(); });
+        }
+        split_batch& batch = batches_[n % batches_.size()];
+        fill(batch);
+        {
+            std::lock_guard lock(mutex_);
+            filled_ = n + 1;
+        }
+        changed_.notify_all();
+        if (batch.lines.empty()) return;
+    }
+}
+
+// A look-ahead's whole lines, as line_source's next_line() would hand them out: those that end in
+// a line feed within its longest line. Without one, the next piece that next_line() gives.
+void split_ahead::fill(split_batch& batch) {
+    batch.text.clear();
+    batch.words.clear();
+    batch.lines.clear();
+    const std::string_view ahead = src_.look_ahead(batch_text);
+    if (ahead.empty()) return;
+    batch.text.assign(ahead);
+    const std::string_view text = batch.text;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t words_before = batch.words.size();
+        bool address_in_line;
+        const std::size_t length = decoder_.split_words(text.substr(at), batch.words, address_in_line);
+        if (text[at + length - 1] != '\n' || length > line_source::longest_line) {
+            batch.words.resize(words_before);
+            break;
+        }
+        at += length;
+        batch.lines.push_back({at, batch.words.size(), address_in_line});
+    }
+    if (at > 0) {
+        batch.text.resize(at);
+        src_.take(at);
+        return;
+    }
+    batch.text.assign(src_.next_line());
+    bool address_in_line;
+    decoder_.split_words(batch.text, batch.words, address_in_line);
+    batch.lines.push_back({batch.text.size(), batch.words.size(), address_in_line});
+}
+
+split_batch* split_ahead::next() {
+    std::unique_lock lock(mutex_);
+    given_back_ = next_;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return filled_ > next_; });
+    split_batch& batch = batches_[next_++ % batches_.size()];
+    return batch.lines.empty() ? nullptr : &batch;
+}
+
+}  // namespace zefta
