@@ -5,7 +5,7 @@ namespace {
 
 // Small enough that the batches and their words stay well within the memory the program may
 // take, large enough that a batch is handed over seldom.
-constexpr std::size_t batch_text = 64 * 1024;
+constexpr std::size_t batch_text = 32 * 1024;
 
 }  // namespace
 
@@ -15,19 +15,34 @@ split_ahead::split_ahead(line_source& src, const jumble_decoder& decoder) : src_
 
 split_ahead::~split_ahead() { thread_.join(); }
 
+// Each side waits a little before it sleeps: a thread put to sleep for each batch would wake
+// too late.
+template <typename Ready>
+void split_ahead::wait_until(Ready ready) {
+    for (int spins = 0; spins < 100; ++spins) {
+        if (ready()) return;
+        std::this_thread::yield();
+    }
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, ready);
+}
+
+void split_ahead::tell(std::atomic<std::size_t>& count, std::size_t value) {
+    {
+        std::lock_guard lock(mutex_);
+        count.store(value, std::memory_order_release);
+    }
+    changed_.notify_all();
+}
+
 void split_ahead::split() {
     for (std::size_t n = 0;; ++n) {
-        {
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock, [&] { return n - given_back_ < batches_.size(); });
-        }
+        // With every batch full, the splitter waits for half of them, not for each one.
+        if (n - given_back_.load(std::memory_order_acquire) == batches_.size())
+            wait_until([&] { return n - given_back_.load(std::memory_order_acquire) <= batches_.size() / 2; });
         split_batch& batch = batches_[n % batches_.size()];
         fill(batch);
-        {
-            std::lock_guard lock(mutex_);
-            filled_ = n + 1;
-        }
-        changed_.notify_all();
+        tell(filled_, n + 1);
         if (batch.lines.empty()) return;
     }
 }
@@ -66,10 +81,8 @@ void split_ahead::fill(split_batch& batch) {
 }
 
 split_batch* split_ahead::next() {
-    std::unique_lock lock(mutex_);
-    given_back_ = next_;
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return filled_ > next_; });
+    tell(given_back_, next_);
+    wait_until([&] { return filled_.load(std::memory_order_acquire) > next_; });
     split_batch& batch = batches_[next_++ % batches_.size()];
     return batch.lines.empty() ? nullptr : &batch;
 }

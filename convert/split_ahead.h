@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -38,14 +39,17 @@ public:
 private:
     void split();
     void fill(split_batch& batch);
+    template <typename Ready>
+    void wait_until(Ready ready);
+    void tell(std::atomic<std::size_t>& count, std::size_t value);
 
     line_source& src_;
     const jumble_decoder& decoder_;
     // While the decoder works on one batch, the splitter fills the others.
-    std::array<split_batch, 3> batches_;
+    std::array<split_batch, 8> batches_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::size_t filled_ = 0, given_back_ = 0;  // batches, counted from the first
+    std::atomic<std::size_t> filled_ = 0, given_back_ = 0;  // batches, counted from the first
     std::size_t next_ = 0;                     // the batch that next() hands out
     std::thread thread_;
 };

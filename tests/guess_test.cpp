@@ -157,6 +157,25 @@ TEST(Guess, LongLinesKeepTheirCharacters) {
     EXPECT_EQ(run_zefta({"g", file_with(seven_bit)}).out, hebrew);
 }
 
+// Jumble of many batches of lines, split ahead of their decision: each line once, in its place,
+// also where a long line's pieces come between.
+TEST(Guess, ManyLinesComeOutInOrder) {
+    std::string jumble, hebrew;
+    for (int n = 0; jumble.size() < 600 * 1024; ++n) {
+        const std::string number = std::to_string(n);
+        jumble += "ylem relm " + number + "\n";
+        hebrew += "שלום עולם " + number + "\n";
+        if (n != 20000) continue;
+        for (int piece = 0; piece < 9000; ++piece) {
+            jumble += "ylem relm ";
+            hebrew += "שלום עולם ";
+        }
+        jumble += "\n";
+        hebrew += "\n";
+    }
+    EXPECT_EQ(run_zefta({"g", file_with(jumble)}).out, hebrew);
+}
+
 // English first, beyond the look-ahead, and Hebrew further on: the Hebrew is still read.
 TEST(Guess, HebrewAfterALongEnglishStart) {
     std::string english;
