@@ -1,5 +1,7 @@
 #include "split_ahead.h"
 
+#include <system_error>
+
 namespace zefta {
 namespace {
 
@@ -10,10 +12,17 @@ constexpr std::size_t batch_text = 32 * 1024;
 }  // namespace
 
 split_ahead::split_ahead(line_source& src, const jumble_decoder& decoder) : src_(src), decoder_(decoder) {
-    thread_ = std::thread([this] { split(); });
+    // Where no thread can start, as under a limit of processes or of memory, each batch is split
+    // when it is asked for.
+    try {
+        thread_ = std::thread([this] { split(); });
+    } catch (const std::system_error&) {
+    }
 }
 
-split_ahead::~split_ahead() { thread_.join(); }
+split_ahead::~split_ahead() {
+    if (thread_.joinable()) thread_.join();
+}
 
 // Each side waits a little before it sleeps: a thread put to sleep for each batch would wake
 // too late.
@@ -81,6 +90,10 @@ void split_ahead::fill(split_batch& batch) {
 }
 
 split_batch* split_ahead::next() {
+    if (!thread_.joinable()) {
+        fill(batches_[0]);
+        return batches_[0].lines.empty() ? nullptr : &batches_[0];
+    }
     tell(given_back_, next_);
     wait_until([&] { return filled_.load(std::memory_order_acquire) > next_; });
     split_batch& batch = batches_[next_++ % batches_.size()];

@@ -34,6 +34,7 @@ public:
     ~split_ahead();
 
     // The next batch of lines; the one handed out before is given back. nullptr at the end.
+    // Without the thread, it is split here.
     split_batch* next();
 
 private:

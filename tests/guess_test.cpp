@@ -176,6 +176,28 @@ TEST(Guess, ManyLinesComeOutInOrder) {
     EXPECT_EQ(run_zefta({"g", file_with(jumble)}).out, hebrew);
 }
 
+// Where no thread can start the words are split in line, with the same bytes: here a thread's
+// stack, as large as the main one may grow, is more than the memory allowed.
+TEST(Guess, JumbleIsReadWithoutASecondThread) {
+    ZEFTA_NEEDS_LINUX("ulimit");
+    constexpr const char* emulator_words[] = {ZEFTA_EMULATOR nullptr};
+    if (std::size(emulator_words) > 1) GTEST_SKIP() << "an emulator takes more memory than is allowed";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer takes more memory than is allowed";
+#endif
+    std::string jumble, hebrew;
+    while (jumble.size() < 200 * 1024) {
+        jumble += "ylem relm, fd nago yl dweau\n";
+        hebrew += "שלום עולם, זה מבחן של הקובץ\n";
+    }
+    const outcome limited =
+        run_shell("ulimit -s 1000000 && ulimit -v 200000 || exit 77; exec \"$ZEFTA\" g '" + file_with(jumble) + "'");
+    if (limited.status == 77) GTEST_SKIP() << "the limits cannot be set";
+    EXPECT_EQ(limited.err, "");
+    EXPECT_EQ(limited.status, 0);
+    EXPECT_EQ(limited.out, hebrew);
+}
+
 // English first, beyond the look-ahead, and Hebrew further on: the Hebrew is still read.
 TEST(Guess, HebrewAfterALongEnglishStart) {
     std::string english;
