@@ -113,6 +113,18 @@ bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
 
 // kind_ends: where in the token its kind stops holding; an address ends at a quote or a bracket,
 // as in href="https://host/">text.
+// Whether the first name of a path, after its leading marks, has an access key between letters
+// (the grave accent is 7-bit alef).
+bool access_key_in_first_name(std::string_view path) {
+    const auto letter = [](char c) { return is_lower(static_cast<unsigned char>(c)) || c == '`'; };
+    const std::size_t begin = path.find_first_not_of("/~.");
+    if (begin == std::string_view::npos) return false;
+    const std::size_t end = std::min(path.size(), path.find('/', begin));
+    for (std::size_t i = begin + 1; i + 1 < end; ++i)
+        if (path[i] == '_' && letter(path[i - 1]) && letter(path[i + 1])) return true;
+    return false;
+}
+
 token_kind kind_of_token(std::string_view token, std::size_t& kind_ends) {
     kind_ends = token.size();
     std::size_t mark = token.find("://");
@@ -127,9 +139,10 @@ token_kind kind_of_token(std::string_view token, std::size_t& kind_ends) {
     const std::size_t start = token.find_first_not_of("([{<'\"");
     if (start == std::string_view::npos) return token_kind::plain;
     const std::string_view t = token.substr(start);
-    // A menu's path, as in /_File/_Open, has access keys.
+    // A menu's path, as in /_File/_Open or /E_dit/_Copy, has access keys; the first name of a
+    // file's path has none.
     if ((t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../")) &&
-        t.find("/_") == std::string_view::npos)
+        t.find("/_") == std::string_view::npos && !access_key_in_first_name(t))
         return token_kind::path;
     // An option, as in --startup-id, keeps every word.
     if (t.size() > 1 && t[0] == '-' && (is_alnum(t[1]) || (t[1] == '-' && t.size() > 2 && is_alnum(t[2]))))
@@ -167,6 +180,13 @@ token_kind token_around(std::string_view line, std::size_t begin, std::size_t en
     return begin < start + kind_ends ? kind : token_kind::plain;
 }
 
+// A modifier key that a chord writes in lower case, as in ctrl+click or ctrl-Z; its letters
+// read as no word of either language.
+bool is_chord_key(std::string_view word) {
+    static constexpr std::string_view keys[] = {"ctrl", "alt", "shift", "meta", "super"};
+    return std::find(std::begin(keys), std::end(keys), word) != std::end(keys);
+}
+
 // Names, options, addresses and markup keep Latin letters whatever the letters say. The token
 // is looked at only where it counts: most lines hold no address and most words touch no slash.
 bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, bool address_in_line) {
@@ -174,8 +194,10 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
     const unsigned char after = end < line.size() ? line[end] : ' ';
     // Every rule below needs one of these beside the word, and most words have neither.
-    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-"), technical_after("0123456789@=}(+_./:");
+    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-+"), technical_after("0123456789@=}(+_./:-");
     if (!technical_before.has(before) && !technical_after.has(after)) return false;
+    if ((before == '+' || before == '-' || after == '+' || after == '-') && is_chord_key(line.substr(begin, end - begin)))
+        return true;
     const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
     const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
     if (is_digit(before) || is_digit(after)) return true;
