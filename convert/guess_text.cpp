@@ -163,7 +163,7 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
         for (const split_batch::line& line : batch->lines) {
             const std::string_view text = std::string_view(batch->text).substr(line_start, line.end - line_start);
             if (visual) iso.assign(text);
-            decoder.recover_split(text, batch->words.data() + words_start, line.words_end - words_start, line.address_in_line,
+            decoder.recover_split(text, batch->words.data() + words_start, line.words_end - words_start,
                                   iso.data() + (visual ? 0 : start + line_start));
             line_start = line.end;
             words_start = line.words_end;

@@ -69,14 +69,13 @@ void split_ahead::fill(split_batch& batch) {
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t words_before = batch.words.size();
-        bool address_in_line;
-        const std::size_t length = decoder_.split_words(text.substr(at), batch.words, address_in_line);
+        const std::size_t length = decoder_.split_words(text.substr(at), batch.words);
         if (text[at + length - 1] != '\n' || length > line_source::longest_line) {
             batch.words.resize(words_before);
             break;
         }
         at += length;
-        batch.lines.push_back({at, batch.words.size(), address_in_line});
+        batch.lines.push_back({at, batch.words.size()});
     }
     if (at > 0) {
         batch.text.resize(at);
@@ -84,9 +83,8 @@ void split_ahead::fill(split_batch& batch) {
         return;
     }
     batch.text.assign(src_.next_line());
-    bool address_in_line;
-    decoder_.split_words(batch.text, batch.words, address_in_line);
-    batch.lines.push_back({batch.text.size(), batch.words.size(), address_in_line});
+    decoder_.split_words(batch.text, batch.words);
+    batch.lines.push_back({batch.text.size(), batch.words.size()});
 }
 
 split_batch* split_ahead::next() {

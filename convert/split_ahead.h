@@ -1,5 +1,5 @@
 // The lines of a jumble split into words on a thread of their own, a batch ahead of the thread
-// that decides them: the split takes about as long as the rest.
+// that weighs and decides them: the split, with the kinds of the words, takes about as long.
 #pragma once
 
 #include <array>
@@ -20,7 +20,6 @@ struct split_batch {
     struct line {
         std::size_t end;        // in text, after its line feed
         std::size_t words_end;  // in words, after its last word
-        bool address_in_line;
     };
     std::string text;  // whole lines, or a piece of a long one, as line_source hands them out
     std::vector<jumble_decoder::word> words;  // placed from the start of their line

@@ -246,10 +246,12 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : rea
     }
 }
 
-// The words of the first line of text, up to its line feed; returns the line's length. A word
-// is a run of word bytes, with ', " or the _ or & of a menu's access key between two of them.
-// The one pass over its bytes gathers what weighing it needs.
-std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>& words, bool& address_in_line) const {
+// The words of the first line of text, up to its line feed, each of the kind that its bytes and
+// their place in the line give it; returns the line's length. A word is a run of word bytes,
+// with ', " or the _ or & of a menu's access key between two of them. The one pass over its
+// bytes gathers what weighing it needs.
+std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>& words) const {
+    const std::size_t first = words.size();
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t i = 0;
@@ -303,14 +305,17 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
         made.fingerprint = fingerprint;
         i = j;
     }
-    address_in_line = (between & byte_address_mark) && (text.substr(0, i).find("://") != std::string_view::npos ||
-                                                        text.substr(0, i).find('@') != std::string_view::npos);
+    const std::string_view line = text.substr(0, i);
+    const bool address_in_line =
+        (between & byte_address_mark) && (line.find("://") != std::string_view::npos || line.find('@') != std::string_view::npos);
+    for (word& w : std::span(words).subspan(first))
+        if (w.kind == word::either) classify(line, w, address_in_line);
     return i;
 }
 
 // Each word of the line is weighed, and the chain of those whose language is decided scored from
 // the prior on as it grows.
-void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t count, bool address_in_line, double prior) {
+void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t count, double prior) {
     neutral_in_line_ = false;
     if (known_.empty()) known_.resize(known_words);
     // Their places in the cache are fetched while the first words are weighed.
@@ -320,9 +325,15 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
     double score[2] = {0, 0};  // the best of each language at the last word of the chain
     for (std::size_t n = 0; n < count; ++n) {
         word& w = words[n];
-        if (w.kind != word::either) continue;
-        weigh(line, w, address_in_line);
-        if (w.kind != word::either) continue;
+        if (w.kind != word::either) {
+            if ((w.bits & byte_never_hebrew) && w.end - w.begin > 1) remember_latin(line.substr(w.begin, w.end - w.begin), w.fingerprint);
+            neutral_in_line_ = neutral_in_line_ || w.kind == word::neutral;
+            continue;
+        }
+        const known_word& k = weight_of(line.substr(w.begin, w.end - w.begin), w.fingerprint);
+        w.hebrew_gain += k.hebrew_gain / 16.0;
+        w.listed = k.listed;
+        if (seen_latin(w.fingerprint)) w.hebrew_gain -= seen_latin_bits;
         if (first == count) {
             first = last = n;
             score[1] = w.hebrew_gain + prior;
@@ -356,13 +367,13 @@ bool jumble_decoder::is_lone_prefix(std::string_view line, const word& w) const 
     return w.end - w.begin == 1 && joins_front(reading_.as_hebrew(static_cast<unsigned char>(line[w.begin])));
 }
 
-// Inline: it is called for every word, from one place.
-inline void jumble_decoder::weigh(std::string_view line, word& w, bool address_in_line) {
+// Whether a word is kept, neutral or either, by its bytes and what stands around it; the gain of
+// a lone prefix before a hyphen. Inline: it is called for every word, from one place.
+inline void jumble_decoder::classify(std::string_view line, word& w, bool address_in_line) const {
     const std::string_view text(line.data() + w.begin, w.end - w.begin);
     const unsigned bits = w.bits;
     if (bits & byte_never_hebrew) {
         w.kind = word::kept;
-        if (text.size() > 1) remember_latin(text, w.fingerprint);
         return;
     }
     // Only , . and ; such as an ellipsis, unless the comma key's tav comes first, as in "sub".
@@ -374,18 +385,13 @@ inline void jumble_decoder::weigh(std::string_view line, word& w, bool address_i
         // Marks beside a digit, as in 6/7 or '99, are the same in both languages.
         const bool by_digit = (w.begin > 0 && is_digit(line[w.begin - 1])) || (w.end < line.size() && is_digit(line[w.end]));
         w.kind = by_digit ? word::kept : word::neutral;
-        neutral_in_line_ = neutral_in_line_ || !by_digit;
         return;
     }
     if (looks_technical(line, w.begin, w.end, address_in_line)) {
         w.kind = word::kept;
         return;
     }
-    const known_word& k = weight_of(text, w.fingerprint);
-    w.hebrew_gain = k.hebrew_gain / 16.0;
-    w.listed = k.listed;
-    if (seen_latin(w.fingerprint)) w.hebrew_gain -= seen_latin_bits;
-    if (w.end < line.size() && line[w.end] == '-' && is_lone_prefix(line, w)) w.hebrew_gain += hyphen_prefix_bits;
+    w.hebrew_gain = w.end < line.size() && line[w.end] == '-' && is_lone_prefix(line, w) ? hyphen_prefix_bits : 0;
 }
 
 // A name the text has also written with capitals, as PNG beside png, is a Latin one: no Hebrew
@@ -482,18 +488,16 @@ void jumble_decoder::recover_line(std::string_view line, std::string& out) {
     const std::size_t start = out.size();
     out.append(line);
     words_.clear();
-    bool address_in_line;
-    split_words(line, words_, address_in_line);
-    recover_split(line, words_.data(), words_.size(), address_in_line, out.data() + start);
+    split_words(line, words_);
+    recover_split(line, words_.data(), words_.size(), out.data() + start);
 }
 
-void jumble_decoder::recover_split(std::string_view line, word* words, std::size_t count, bool address_in_line,
-                                   char* recovered) {
+void jumble_decoder::recover_split(std::string_view line, word* words, std::size_t count, char* recovered) {
     // How much likelier Hebrew is by the words decided so far; worked out first, so that its
     // divisions and logarithm are done while the line is weighed.
     const double share = (decided_hebrew_ + 1.0) / (decided_ + 2.0);
     const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
-    weigh_words(line, words, count, address_in_line, prior);
+    weigh_words(line, words, count, prior);
     decide(line, words, count);
     std::size_t counted = 0, hebrew = 0, listed = 0;
     for (const word& w : std::span(words, count)) {

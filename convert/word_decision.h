@@ -50,10 +50,11 @@ public:
 
     // recover_line in two steps. The first needs nothing that the second changes, so that it may
     // run ahead on another thread: it appends the words of the first line of text, up to its line
-    // feed, with their places from the line's start, and returns the line's length.
-    std::size_t split_words(std::string_view text, std::vector<word>& words, bool& address_in_line) const;
+    // feed, with their places from the line's start and the kinds their line gives them, and
+    // returns the line's length.
+    std::size_t split_words(std::string_view text, std::vector<word>& words) const;
     // The line's Hebrew words are then read over in recovered, a copy of it.
-    void recover_split(std::string_view line, word* words, std::size_t count, bool address_in_line, char* recovered);
+    void recover_split(std::string_view line, word* words, std::size_t count, char* recovered);
 
 private:
     // Small enough to stay in a core's cache: a miss there costs more than weighing some words.
@@ -69,8 +70,8 @@ private:
     known_word* known_set(std::uint64_t fingerprint) { return &known_[(fingerprint & (known_words / known_ways - 1)) * known_ways]; }
     const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
     const known_word& learn(std::string_view text, known_word* set, std::uint32_t fingerprint);
-    void weigh_words(std::string_view line, word* words, std::size_t count, bool address_in_line, double prior);
-    void weigh(std::string_view line, word& w, bool address_in_line);
+    void weigh_words(std::string_view line, word* words, std::size_t count, double prior);
+    void classify(std::string_view line, word& w, bool address_in_line) const;
     void decide(std::string_view line, word* words, std::size_t count);
     bool is_lone_prefix(std::string_view line, const word& w) const;
     void remember_latin(std::string_view text, std::uint64_t fingerprint);
