@@ -382,9 +382,11 @@ inline void jumble_decoder::classify(std::string_view line, word& w, bool addres
         return;
     }
     if (!(bits & byte_letter)) {
-        // Marks beside a digit, as in 6/7 or '99, are the same in both languages.
-        const bool by_digit = (w.begin > 0 && is_digit(line[w.begin - 1])) || (w.end < line.size() && is_digit(line[w.end]));
-        w.kind = by_digit ? word::kept : word::neutral;
+        // Marks beside a digit or around a placeholder's braces, as in 6/7, '99 or '{1}', are the
+        // same in both languages.
+        const bool by_number = (w.begin > 0 && (is_digit(line[w.begin - 1]) || line[w.begin - 1] == '}')) ||
+                               (w.end < line.size() && (is_digit(line[w.end]) || line[w.end] == '{'));
+        w.kind = by_number ? word::kept : word::neutral;
         return;
     }
     if (looks_technical(line, w.begin, w.end, address_in_line)) {

@@ -298,6 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
         hard_case{"a lone prefix letter written apart from a Latin word", false, false, "dnvlnd cend l panasonic", "המצלמה דומה ל panasonic"},
         hard_case{"an ellipsis and a slash between blanks stay as typed", true, false, "fg, ntjzr vusgv %d ... %d / %d", "כעת מאחזר הודעה %d ... %d / %d"},
         hard_case{"quotes around a name behind a mark stay", true, false, "vtparu, '~a' thbv znhbv", "האפשרות '~a' אינה זמינה"},
+        hard_case{"quotes around a placeholder in braces stay", true, false, "gnusv '{1}' kt nucb,", "עמודה '{1}' לא מובנת"},
         hard_case{"keys of final letters end Hebrew words, punctuation keys follow them", true, false,
                   "akuo' guko/ kt ch,", "שלום, עולם. לא בית"},
         hard_case{"a comma key inside Hebrew is a tav", true, false, "f,c, t, zv` ,usv/", "כתבת את זה; תודה."},
