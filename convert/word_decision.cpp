@@ -111,11 +111,10 @@ std::size_t conversion_length(std::string_view word) {
 
 bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
 
-// kind_ends: where in the token its kind stops holding; an address ends at a quote or a bracket,
-// as in href="https://host/">text.
-// Whether the first name of a path, after its leading marks, has an access key between letters
-// (the grave accent is 7-bit alef).
-bool access_key_in_first_name(std::string_view path) {
+// A menu's path, as in /_File/_Open or /E_dit/_Copy, has access keys: at the front of any name,
+// or between letters of the first (the grave accent is 7-bit alef). A file's path has neither.
+bool is_menu_path(std::string_view path) {
+    if (path.find("/_") != std::string_view::npos) return true;
     const auto letter = [](char c) { return is_lower(static_cast<unsigned char>(c)) || c == '`'; };
     const std::size_t begin = path.find_first_not_of("/~.");
     if (begin == std::string_view::npos) return false;
@@ -125,6 +124,8 @@ bool access_key_in_first_name(std::string_view path) {
     return false;
 }
 
+// kind_ends: where in the token its kind stops holding; an address ends at a quote or a bracket,
+// as in href="https://host/">text.
 token_kind kind_of_token(std::string_view token, std::size_t& kind_ends) {
     kind_ends = token.size();
     std::size_t mark = token.find("://");
@@ -139,10 +140,7 @@ token_kind kind_of_token(std::string_view token, std::size_t& kind_ends) {
     const std::size_t start = token.find_first_not_of("([{<'\"");
     if (start == std::string_view::npos) return token_kind::plain;
     const std::string_view t = token.substr(start);
-    // A menu's path, as in /_File/_Open or /E_dit/_Copy, has access keys; the first name of a
-    // file's path has none.
-    if ((t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../")) &&
-        t.find("/_") == std::string_view::npos && !access_key_in_first_name(t))
+    if ((t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../")) && !is_menu_path(t))
         return token_kind::path;
     // An option, as in --startup-id, keeps every word.
     if (t.size() > 1 && t[0] == '-' && (is_alnum(t[1]) || (t[1] == '-' && t.size() > 2 && is_alnum(t[2]))))
