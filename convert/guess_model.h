@@ -25,4 +25,8 @@ extern const std::uint32_t hebrew_word_buckets[bucket_count];
 extern const std::uint32_t english_words[];
 extern const std::uint32_t english_word_buckets[bucket_count];
 
+// The two-letter codes of languages, sorted.
+extern const std::size_t language_code_count;
+extern const char language_codes[][3];
+
 }  // namespace zefta::guess_model

@@ -16,8 +16,10 @@ constexpr double file_prior_limit_bits = 6;
 constexpr double trailing_mark_bits = 1;
 constexpr double stray_mark_bits = 8;
 constexpr double abbreviation_bits = 10;
-// A lone letter before a hyphen is the prefix of what follows, as in "the-DNS".
+// A lone letter before a hyphen is the prefix of what follows, as in "the-DNS"; before a comma
+// it is none, but a name, as in "sides a, b".
 constexpr double hyphen_prefix_bits = 12;
+constexpr double comma_prefix_bits = 8;
 // Written apart from a Latin word, as in "the panasonic", it is one more often than not: a change
 // to English after it costs less.
 constexpr double prefix_switch_bits = 4;
@@ -28,6 +30,18 @@ constexpr double seen_latin_bits = 16;
 constexpr double joined_switch_bits = 30;
 // Brackets and quotes set a word apart, as in "Hebrew (he)" or "press 'a'".
 constexpr double aside_switch_bits = 3;
+// English writes a grave accent only to open a quote, as in `name'; in 7-bit text it is alef, the
+// commonest letter. A word that has one beside a letter is seldom English.
+constexpr double grave_bits = 24;
+
+// A word the text has read one way n times gains log2(1 + n) bits for that way: what one more
+// reading adds, in sixteenths of a bit.
+const std::array<std::int16_t, 64> reading_step = [] {
+    std::array<std::int16_t, 64> step{};
+    for (std::size_t n = 0; n < step.size(); ++n)
+        step[n] = static_cast<std::int16_t>(std::lround(16 * (std::log2(2.0 + static_cast<double>(n)) - std::log2(1.0 + static_cast<double>(n)))));
+    return step;
+}();
 
 constexpr unsigned char first_iso_letter = letter_table[0].iso;
 constexpr unsigned char last_iso_letter = letter_table[letter_count - 1].iso;
@@ -93,6 +107,16 @@ double hebrew_cost(std::string_view iso, bool& any_listed) {
 
 double english_cost(std::string_view lower) { return cost_of_runs(lower, is_lower, english_word_bits); }
 
+double grave_cost(std::string_view lower) {
+    double bits = 0;
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        const bool by_letter = (i > 0 && is_lower(static_cast<unsigned char>(lower[i - 1]))) ||
+                               (i + 1 < lower.size() && is_lower(static_cast<unsigned char>(lower[i + 1])));
+        if (lower[i] == '`' && by_letter) bits += grave_bits;
+    }
+    return bits;
+}
+
 // printf flags, width and precision between % and its conversion letter.
 bool after_percent(std::string_view line, std::size_t at) {
     while (at > 0 && (is_digit(line[at - 1]) || std::string_view(".$+#-'").find(line[at - 1]) != std::string_view::npos))
@@ -112,21 +136,22 @@ std::size_t conversion_length(std::string_view word) {
 bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
 
 // A menu's path, as in /_File/_Open or /E_dit/_Copy, has access keys: at the front of any name,
-// or between letters of the first (the grave accent is 7-bit alef). A file's path has neither.
+// or inside the first, whose words may stand apart, as in "/Reply to _all" (the grave accent is
+// 7-bit alef). A file's path has neither. path: the token, and what follows it in the line.
 bool is_menu_path(std::string_view path) {
-    if (path.find("/_") != std::string_view::npos) return true;
+    if (path.substr(0, path.find_first_of(" \t")).find("/_") != std::string_view::npos) return true;
     const auto letter = [](char c) { return is_lower(static_cast<unsigned char>(c)) || c == '`'; };
     const std::size_t begin = path.find_first_not_of("/~.");
     if (begin == std::string_view::npos) return false;
     const std::size_t end = std::min(path.size(), path.find('/', begin));
     for (std::size_t i = begin + 1; i + 1 < end; ++i)
-        if (path[i] == '_' && letter(path[i - 1]) && letter(path[i + 1])) return true;
+        if (path[i] == '_' && (letter(path[i - 1]) || is_blank(path[i - 1])) && letter(path[i + 1])) return true;
     return false;
 }
 
 // kind_ends: where in the token its kind stops holding; an address ends at a quote or a bracket,
-// as in href="https://host/">text.
-token_kind kind_of_token(std::string_view token, std::size_t& kind_ends) {
+// as in href="https://host/">text. rest: the line from the token on.
+token_kind kind_of_token(std::string_view token, std::string_view rest, std::size_t& kind_ends) {
     kind_ends = token.size();
     std::size_t mark = token.find("://");
     // A mail address: a name, @, and a domain with a dot in it.
@@ -140,7 +165,7 @@ token_kind kind_of_token(std::string_view token, std::size_t& kind_ends) {
     const std::size_t start = token.find_first_not_of("([{<'\"");
     if (start == std::string_view::npos) return token_kind::plain;
     const std::string_view t = token.substr(start);
-    if ((t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../")) && !is_menu_path(t))
+    if ((t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../")) && !is_menu_path(rest.substr(start)))
         return token_kind::path;
     // An option, as in --startup-id, keeps every word.
     if (t.size() > 1 && t[0] == '-' && (is_alnum(t[1]) || (t[1] == '-' && t.size() > 2 && is_alnum(t[2]))))
@@ -167,6 +192,24 @@ bool set_apart(std::string_view line, const jumble_decoder::word& w) {
     return w.begin > 0 && w.end < line.size() && opening.has(line[w.begin - 1]) && closing.has(line[w.end]);
 }
 
+// A language's code alone in brackets, as in "עברית (he)"; not an ending in brackets, as in
+// "עמוד(ים)", which has a letter beside them.
+bool is_bracketed_code(std::string_view line, const jumble_decoder::word& w) {
+    static constexpr byte_set bracket("()");
+    if (w.end - w.begin != 2 || w.begin == 0 || w.end == line.size()) return false;
+    if (!bracket.has(line[w.begin - 1]) || !bracket.has(line[w.end])) return false;
+    if ((w.begin > 1 && is_alnum(line[w.begin - 2])) || (w.end + 1 < line.size() && is_alnum(line[w.end + 1]))) return false;
+    return is_language_code(line.substr(w.begin, 2));
+}
+
+// An ending in brackets, as in "עמוד(ים)": the word and the ending are of one language. Visual
+// order puts the ending before the word.
+bool is_bracketed_ending(std::string_view line, const jumble_decoder::word& previous, const jumble_decoder::word& w) {
+    if (w.begin != previous.end + 1) return false;
+    if (line[previous.end] == '(') return w.end < line.size() && line[w.end] == ')';
+    return line[previous.end] == ')' && previous.begin > 0 && line[previous.begin - 1] == '(';
+}
+
 // The kind of the token that holds the bytes from begin to end, which are no blanks: plain
 // past where an address ends.
 token_kind token_around(std::string_view line, std::size_t begin, std::size_t end) {
@@ -174,7 +217,7 @@ token_kind token_around(std::string_view line, std::size_t begin, std::size_t en
     while (start > 0 && !is_blank(static_cast<unsigned char>(line[start - 1]))) --start;
     while (end < line.size() && !is_blank(static_cast<unsigned char>(line[end]))) ++end;
     std::size_t kind_ends;
-    const token_kind kind = kind_of_token(line.substr(start, end - start), kind_ends);
+    const token_kind kind = kind_of_token(line.substr(start, end - start), line.substr(start), kind_ends);
     return begin < start + kind_ends ? kind : token_kind::plain;
 }
 
@@ -183,6 +226,16 @@ token_kind token_around(std::string_view line, std::size_t begin, std::size_t en
 bool is_chord_key(std::string_view word) {
     static constexpr std::string_view keys[] = {"ctrl", "alt", "shift", "meta", "super"};
     return std::find(std::begin(keys), std::end(keys), word) != std::end(keys);
+}
+
+// Whether the line closes the tag named by the bytes from begin to end, or the name ends a tag
+// that closes itself, as in <nl/>.
+bool closed_in(std::string_view line, std::size_t begin, std::size_t end) {
+    if (line[end - 1] == '/') return true;
+    const std::string_view name = line.substr(begin, end - begin);
+    for (std::size_t at = line.find("</"); at != std::string_view::npos; at = line.find("</", at + 2))
+        if (line.substr(at + 2).starts_with(name) && line.substr(at + 2 + name.size()).starts_with('>')) return true;
+    return false;
 }
 
 // Names, options, addresses and markup keep Latin letters whatever the letters say. The token
@@ -207,10 +260,12 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     if (after == '(' && after2 == ')') return true;
     // gtk+ and c++, not a chord such as Ctrl+Shift.
     if (after == '+' && !is_alnum(after2)) return true;
-    // A tag's name, as in <b>, </b>, <br /> and <span weight="bold">; not <a date here>.
+    // A tag's name, as in <b>, </b>, <br /> and <span weight="bold">; not <a date here>, nor a
+    // placeholder such as <width>, which no </width> closes.
     if ((before == '<' || (before == '/' && before2 == '<')) &&
         (after == '>' || after == '/' || (is_blank(after) && (after2 == '/' || line.find('=', end) < line.find('>', end)))))
-        return true;
+        return before != '<' || after != '>' || end - begin <= 2 || closed_in(line, begin, end) ||
+               is_chord_key(line.substr(begin, end - begin));
     if (before == '_' && is_alnum(before2)) return true;
     if (after == '_' && is_alnum(after2)) return true;
     // A file name or an extension, as in (*.txt) or (.vcf; a dot before a blank may end a
@@ -230,7 +285,8 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
 
 }  // namespace
 
-jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : reading_(reading), visual_(visual) {
+jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual)
+    : reading_(reading), visual_(visual), grave_is_letter_(is_iso_letter(reading.as_hebrew('`'))) {
     for (unsigned c = 0; c < 256; ++c) {
         const bool final_mark = c == ',' || c == '.' || c == ';';
         const bool joiner = c == '\'' || c == '"' || c == '_' || c == '&';
@@ -242,6 +298,20 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual) : rea
                                                     (before_conversion ? byte_before_conversion : 0) |
                                                     (c == ':' || c == '@' ? byte_address_mark : 0) | (c == '\n' ? byte_line_feed : 0));
     }
+}
+
+// A change of language between two words costs its bits, fewer or more by what stands between
+// them; most words stand a blank apart. Inline: it is called for every word, from one place.
+inline std::array<float, 2> jumble_decoder::change_bits(std::string_view line, const word& previous, const word& w) const {
+    const char joint = line[previous.end];
+    const bool lone_prefix = is_lone_prefix(line, previous);
+    const float into_english = lone_prefix ? language_switch_bits - prefix_switch_bits : language_switch_bits;
+    if (joint == ' ' && w.begin == previous.end + 1) return {into_english, language_switch_bits};
+    const bool joined = (w.begin == previous.end + 1 && ((joint == '-' && !lone_prefix) || joint == '/' || joint == ':')) ||
+                        is_bracketed_ending(line, previous, w);
+    const bool aside = set_apart(line, w) || set_apart(line, previous);
+    const double switch_bits = joined ? joined_switch_bits : aside ? aside_switch_bits : language_switch_bits;
+    return {static_cast<float>(lone_prefix ? switch_bits - prefix_switch_bits : switch_bits), static_cast<float>(switch_bits)};
 }
 
 // The words of the first line of text, up to its line feed, each of the kind that its bytes and
@@ -306,10 +376,17 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
     const std::string_view line = text.substr(0, i);
     const bool address_in_line =
         (between & byte_address_mark) && (line.find("://") != std::string_view::npos || line.find('@') != std::string_view::npos);
-    for (word& w : std::span(words).subspan(first))
-        if (w.kind == word::either) classify(line, w, address_in_line);
+    const word* previous = nullptr;  // the last word whose language is to be decided
+    for (word& w : std::span(words).subspan(first)) {
+        if (w.kind != word::either) continue;
+        classify(line, w, address_in_line);
+        if (w.kind != word::either) continue;
+        if (previous != nullptr) w.change_bits = change_bits(line, *previous, w);
+        previous = &w;
+    }
     return i;
 }
+
 
 // Each word of the line is weighed, and the chain of those whose language is decided scored from
 // the prior on as it grows.
@@ -331,25 +408,17 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
         const known_word& k = weight_of(line.substr(w.begin, w.end - w.begin), w.fingerprint);
         w.hebrew_gain += k.hebrew_gain / 16.0;
         w.listed = k.listed;
+        w.known_at = static_cast<std::uint32_t>(&k - known_.data());
         if (seen_latin(w.fingerprint)) w.hebrew_gain -= seen_latin_bits;
         if (first == count) {
             first = last = n;
             score[1] = w.hebrew_gain + prior;
             continue;
         }
-        // A change of language costs its bits, fewer or more by what stands between the words.
-        const word& previous = words[last];
-        const char joint = line[previous.end];
-        const bool lone_prefix = is_lone_prefix(line, previous);
-        const bool joined = w.begin == previous.end + 1 && ((joint == '-' && !lone_prefix) || joint == '/' || joint == ':');
-        const bool aside = set_apart(line, w) || set_apart(line, previous);
-        const double switch_bits = joined ? joined_switch_bits : aside ? aside_switch_bits : language_switch_bits;
-        // into English, into Hebrew
-        const double change_bits[2] = {lone_prefix ? switch_bits - prefix_switch_bits : switch_bits, switch_bits};
         const double gain[2] = {0, w.hebrew_gain};
         double next[2];
         for (int s = 0; s < 2; ++s) {
-            const double stay = score[s], change = score[1 - s] - change_bits[s];
+            const double stay = score[s], change = score[1 - s] - w.change_bits[s];
             w.came_from[s] = static_cast<unsigned char>(stay >= change ? s : 1 - s);
             next[s] = std::max(stay, change) + gain[s];
         }
@@ -387,11 +456,25 @@ inline void jumble_decoder::classify(std::string_view line, word& w, bool addres
         w.kind = by_number ? word::kept : word::neutral;
         return;
     }
-    if (looks_technical(line, w.begin, w.end, address_in_line)) {
+    if (looks_technical(line, w.begin, w.end, address_in_line) || is_bracketed_code(line, w)) {
         w.kind = word::kept;
         return;
     }
-    w.hebrew_gain = w.end < line.size() && line[w.end] == '-' && is_lone_prefix(line, w) ? hyphen_prefix_bits : 0;
+    const char after = w.end < line.size() ? line[w.end] : ' ';
+    if ((after == '-' || after == ',') && is_lone_prefix(line, w))
+        w.hebrew_gain = after == '-' ? hyphen_prefix_bits : -comma_prefix_bits;
+}
+
+// How the text read a word of two letters or more, for the next time it writes it; a letter
+// alone is read by its neighbours, not by itself. The word may have left the cache since.
+inline void jumble_decoder::remember_reading(const word& w) {
+    if (w.end - w.begin < 2) return;
+    known_word& k = known_[w.known_at];
+    if (k.fingerprint != tag_of(w.fingerprint)) return;
+    std::uint8_t& readings = w.hebrew ? k.read_hebrew : k.read_english;
+    if (readings == most_readings) return;
+    const int step = reading_step[readings++];
+    k.hebrew_gain = static_cast<std::int16_t>(k.hebrew_gain + (w.hebrew ? step : -step));
 }
 
 // A name the text has also written with capitals, as PNG beside png, is a Latin one: no Hebrew
@@ -448,7 +531,8 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
     if (visual_) std::reverse(scratch_.begin(), scratch_.end());
     bool listed = false;
     const double hebrew = hebrew_cost(scratch_, listed);
-    const double gain = std::clamp(english_cost(latin_) - hebrew, -2000.0, 2000.0);
+    const double english = english_cost(latin_) + (grave_is_letter_ ? grave_cost(latin_) : 0);
+    const double gain = std::clamp(english - hebrew, -2000.0, 2000.0);
     k = {fingerprint, static_cast<std::int16_t>(std::lround(gain * 16)), listed};
     return k;
 }
@@ -478,8 +562,9 @@ void jumble_decoder::decide(std::string_view line, word* words, std::size_t coun
         auto touches = [&](std::size_t from, std::size_t to) { return from == to || (mark_key && no_blank(line, from, to)); };
         const bool touches_kept = (n > 0 && words[n - 1].kind == word::kept && touches(words[n - 1].end, w.begin)) ||
                                   (n + 1 < count && words[n + 1].kind == word::kept && touches(w.end, words[n + 1].begin));
-        // A slash or a quote between blanks is itself; in Hebrew its key types a mark that follows a word.
-        const bool alone = mark_key && (w.begin == 0 || is_blank(line[w.begin - 1])) && (w.end == line.size() || is_blank(line[w.end]));
+        // A slash or a quote between blanks is itself; in Hebrew its key types a mark that follows a
+        // word. Two such keys, as in ",,", are letters: tav, tav.
+        const bool alone = mark_key && w.end - w.begin == 1 && (w.begin == 0 || is_blank(line[w.begin - 1])) && (w.end == line.size() || is_blank(line[w.end]));
         w.hebrew = static_cast<unsigned char>(!touches_kept && !alone && (before == -1 ? words[first].hebrew : before));
     }
 }
@@ -506,6 +591,7 @@ void jumble_decoder::recover_split(std::string_view line, word* words, std::size
         if (w.kind == word::either) {
             ++decided_;
             decided_hebrew_ += w.hebrew;
+            remember_reading(w);
         }
         if (w.kind == word::either || placeholder) {
             ++counted;

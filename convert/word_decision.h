@@ -40,12 +40,15 @@ public:
         std::size_t begin = 0, end = 0;
         // neutral: takes the language of its neighbours; kept: never converted, no say in the language
         enum : unsigned char { either, neutral, kept } kind = kept;
-        unsigned bits = 0;              // the kinds of its bytes together
-        std::uint64_t fingerprint = 0;  // the 64-bit FNV-1a of its bytes
-        double hebrew_gain = 0;         // bits by which the Hebrew reading is the likelier
         bool listed = false;
         unsigned char hebrew = 0;                     // decided: read as Hebrew
         std::array<unsigned char, 2> came_from = {};  // either: the language of the word before it on the best path to each
+        unsigned bits = 0;                            // the kinds of its bytes together
+        std::uint32_t known_at = 0;                   // either: its place in the cache of weighed words
+        // either: what a change of language from the word before it costs, into English and into Hebrew
+        std::array<float, 2> change_bits = {};
+        std::uint64_t fingerprint = 0;                // the 64-bit FNV-1a of its bytes
+        double hebrew_gain = 0;                       // bits by which the Hebrew reading is the likelier
     };
 
     // recover_line in two steps. The first needs nothing that the second changes, so that it may
@@ -62,9 +65,12 @@ private:
     // turns at one place.
     struct known_word {
         std::uint32_t fingerprint = 0;  // 0: an empty slot
-        std::int16_t hebrew_gain = 0;   // in sixteenths of a bit
+        std::int16_t hebrew_gain = 0;   // in sixteenths of a bit, with what the text's readings say
         bool listed = false;
+        // How often the text has read the word as Hebrew and as English, up to most_readings.
+        std::uint8_t read_hebrew = 0, read_english = 0;
     };
+    static constexpr std::uint8_t most_readings = 63;
     static constexpr std::size_t known_words = 1 << 15, known_ways = 4;
 
     known_word* known_set(std::uint64_t fingerprint) { return &known_[(fingerprint & (known_words / known_ways - 1)) * known_ways]; }
@@ -74,6 +80,8 @@ private:
     void classify(std::string_view line, word& w, bool address_in_line) const;
     void decide(std::string_view line, word* words, std::size_t count);
     bool is_lone_prefix(std::string_view line, const word& w) const;
+    std::array<float, 2> change_bits(std::string_view line, const word& previous, const word& w) const;
+    void remember_reading(const word& w);
     void remember_latin(std::string_view text, std::uint64_t fingerprint);
     std::pair<std::size_t, std::uint32_t> latin_slot(std::string_view text);
     bool seen_latin(std::uint64_t fingerprint) const;
@@ -86,6 +94,7 @@ private:
                                    byte_line_feed = 128;
     std::array<unsigned char, 256> byte_kinds_;
     bool visual_;
+    bool grave_is_letter_;  // the grave accent is alef, as in 7-bit text
     word_counts counts_;
     std::size_t decided_ = 0, decided_hebrew_ = 0;  // the words weighed, and of them those read as Hebrew
     std::vector<word> words_;  // recover_line's

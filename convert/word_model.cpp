@@ -53,12 +53,12 @@ double letter_bits(const std::uint8_t* costs, std::string_view word, Symbol symb
 // text, so a word outside them costs more than its letters alone. Tuned on the tuning catalogues
 // of bench/guess_accuracy.
 constexpr double hebrew_listed_bits = 20;
-constexpr double hebrew_prefixed_bits = 23;
+constexpr double hebrew_prefixed_bits = 24;
 constexpr double english_listed_bits = 18;
 constexpr double hebrew_unlisted_bits = 2;
 constexpr double short_unlisted_bits = 3;
 constexpr std::size_t short_word_letters = 3;
-constexpr double english_unlisted_bits = 6;
+constexpr double english_unlisted_bits = 5.5;
 constexpr double stray_geresh_bits = 8;
 constexpr double inner_final_bits = 16;
 constexpr double open_end_bits = 8;
@@ -130,6 +130,12 @@ listed hebrew_listed(std::string_view iso) {
 }
 
 bool english_listed(std::string_view lower) { return listed_in(english_words, english_word_buckets, fingerprint(lower)); }
+
+bool is_language_code(std::string_view lower) {
+    const auto* end = language_codes + language_code_count;
+    const auto* at = std::lower_bound(language_codes, end, lower, [](const char* code, std::string_view word) { return code < word; });
+    return at != end && *at == lower;
+}
 
 double hebrew_letter_bits(std::string_view iso) {
     return letter_bits(hebrew_letter_costs, iso, [](unsigned char c) {

@@ -17,6 +17,9 @@ bool joins_front(unsigned char iso);
 // Lower-case letters and apostrophes.
 bool english_listed(std::string_view lower);
 
+// Two lower-case letters that name a language, as "he" does.
+bool is_language_code(std::string_view lower);
+
 // What a word costs in bits: its letters, weighed with what the word list says of it. in_list: the
 // Hebrew word is in the list, as it is or behind letters that join its front.
 double hebrew_word_bits(std::string_view iso, bool& in_list);

@@ -85,20 +85,20 @@ TEST_P(Forms, PlainModesThatGNamesDoTheSame) {
 INSTANTIATE_TEST_SUITE_P(
     Samples, Forms,
     testing::Values(
-        form{"Utf8", letter_text, "hebrew.utf8", "UTF-8, logical order, 138 of 155" + read_forward + "v", 0},
-        form{"Utf8Visual", letter_visual, "hebrew.utf8", "UTF-8, visual order, 138 of 155" + read_forward + "l", 0},
+        form{"Utf8", letter_text, "hebrew.utf8", "UTF-8, logical order, 139 of 155" + read_forward + "v", 0},
+        form{"Utf8Visual", letter_visual, "hebrew.utf8", "UTF-8, visual order, 139 of 155" + read_forward + "l", 0},
         form{"Iso", iso(letter_text), "hebrew.utf8",
-             "ISO Hebrew (ISO 8859-8), logical order, 138 of 155" + read_forward + "u", 0},
+             "ISO Hebrew (ISO 8859-8), logical order, 139 of 155" + read_forward + "u", 0},
         form{"IsoVisual", iso(letter_visual), "hebrew.utf8",
-             "ISO Hebrew (ISO 8859-8), visual order, 138 of 155" + read_forward + "l then u", 0},
+             "ISO Hebrew (ISO 8859-8), visual order, 139 of 155" + read_forward + "l then u", 0},
         form{"Pc", pc(letter_text), "hebrew.utf8",
-             "PC Hebrew (code page 862), logical order, 138 of 155" + read_forward + "U", 0},
+             "PC Hebrew (code page 862), logical order, 139 of 155" + read_forward + "U", 0},
         form{"PcVisual", pc(letter_visual), "hebrew.utf8",
-             "PC Hebrew (code page 862), visual order, 138 of 155" + read_forward + "l then U", 0},
+             "PC Hebrew (code page 862), visual order, 139 of 155" + read_forward + "l then U", 0},
         form{"PcAndIso", mixed(""), "hebrew.utf8",
-             "PC and ISO Hebrew mixed, logical order, 138 of 155" + read_forward + "d then u", 0},
+             "PC and ISO Hebrew mixed, logical order, 139 of 155" + read_forward + "d then u", 0},
         form{"PcAndIsoVisual", mixed(" | " + visual), "hebrew.utf8",
-             "PC and ISO Hebrew mixed, visual order, 138 of 155" + read_forward + "l then d then u", 0},
+             "PC and ISO Hebrew mixed, visual order, 139 of 155" + read_forward + "l then d then u", 0},
         // Points, a dash, an ellipsis and the sheqel sign: bytes that ISO 8859-8 does not have.
         form{"Windows1255", shopping + " | iconv -f UTF-8 -t CP1255", "windows.utf8",
              "windows-1255, logical order, 15 of 25" + read_forward_shopping, 0},
@@ -239,7 +239,7 @@ struct hard_case {
     const char* what;
     bool keyboard;
     bool visual;
-    std::string line;
+    std::string lines;  // read one by one, by one decoder
     std::string want;
 };
 
@@ -251,7 +251,12 @@ TEST_P(HardWords, AreReadRight) {
     const hard_case& c = GetParam();
     jumble_decoder decoder(c.keyboard ? keyboard_reading : seven_bit_reading, c.visual);
     std::string out;
-    decoder.recover_line(c.line, out);
+    for (std::size_t at = 0; at < c.lines.size();) {
+        const std::size_t feed = c.lines.find('\n', at);
+        const std::size_t end = feed == std::string::npos ? c.lines.size() : feed + 1;
+        decoder.recover_line(std::string_view(c.lines).substr(at, end - at), out);
+        at = end;
+    }
     EXPECT_EQ(as_utf8(out), c.want) << c.what;
 }
 
@@ -286,10 +291,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "ctrl+קליק למחיקה, קליק+alt ctrl-Z"},
         hard_case{"tag names stay, Hebrew in angles does not", false, false, "<b>lgu</b> <lgu k`o kci lagex>",
                   "<b>לחץ</b> <לחץ כאן כדי לבחור>"},
-        hard_case{"a language code alone in brackets", false, false, "dytd raxiz (he) alac", "השפה עברית (he) בלבד"},
+        hard_case{"a placeholder in angles that no tag closes", false, false, "dfo <xega> e`f <bead>", "הזן <רוחב> ואז <גובה>"},
+        hard_case{"an alef beside a letter is no English", false, false, "dweau zip `e tar", "הקובץ zip או tar"},
+        hard_case{"a letter before a comma is a name, not a prefix", false, false, "ndvccim a, b edfeeiz c",
+                  "מהצדדים a, b והזווית c"},
+        hard_case{"a language code alone in brackets", false, false, "dytd bxnpiz (de) alac", "השפה גרמנית (de) בלבד"},
         hard_case{"a name the line also writes with capitals", false, false, "znepez PNG: weau png cgeq", "תמונות PNG: קובץ png דחוס"},
         hard_case{"a menu path with access keys", false, false, "/_weau/_ynex aym", "/_קובץ/_שמור בשם"},
         hard_case{"an access key inside a menu path's first name", false, false, "/r_xikd/dcaw", "/ע_ריכה/הדבק"},
+        hard_case{"a menu path whose first name has words apart", false, false, "/dya _`l/dya lkelm", "/השב _אל/השב לכולם"},
         hard_case{"a file's path stays, underscores and all", false, false, "dweau /proc/sys/kernel/core_pattern l` pnv`",
                   "הקובץ /proc/sys/kernel/core_pattern לא נמצא"},
         hard_case{"a plural ending in brackets", false, false, "dkpq rnecd(ez) gcyd", "הכנס עמודה(ות) חדשה"},
@@ -302,6 +312,11 @@ INSTANTIATE_TEST_SUITE_P(
         hard_case{"keys of final letters end Hebrew words, punctuation keys follow them", true, false,
                   "akuo' guko/ kt ch,", "שלום, עולם. לא בית"},
         hard_case{"a comma key inside Hebrew is a tav", true, false, "f,c, t, zv` ,usv/", "כתבת את זה; תודה."},
+        hard_case{"two comma keys are tav, tav", true, false, "kvmd, ,, ,hehu,", "להצגת תת תיקיות"},
+        hard_case{"an ending in brackets is of its word's language", true, false, "vfbx _aurv(u,)", "הכנס _שורה(ות)"},
+        hard_case{"a word the text has read as Hebrew before", true, false,
+                  "xdur t, vjkui\nxdur t, vjkui\nxdur t, vjkui\nxdur t, vjkui\nxdur t, darktable",
+                  "סגור את החלון\nסגור את החלון\nסגור את החלון\nסגור את החלון\nסגור את darktable"},
         hard_case{"a trailing comma, stop and semicolon after English are punctuation", true, false,
                   "hello, world. yes; no", "hello, world. yes; no"},
         hard_case{"q and w type a slash and a geresh in Hebrew", true, false, "euc.q,hehhv mwhpx",
