@@ -30,16 +30,18 @@ constexpr double seen_latin_bits = 16;
 constexpr double joined_switch_bits = 30;
 // Brackets and quotes set a word apart, as in "Hebrew (he)" or "press 'a'".
 constexpr double aside_switch_bits = 3;
-// English writes a grave accent only to open a quote, as in `name'; in 7-bit text it is alef, the
-// commonest letter. A word that has one beside a letter is seldom English.
+// English writes a grave accent only to open a quote, as in `name'; in 7-bit text it is alef, a
+// common letter. A word that has one beside a letter is seldom English.
 constexpr double grave_bits = 24;
 
 // A word the text has read one way n times gains log2(1 + n) bits for that way: what one more
 // reading adds, in sixteenths of a bit.
 const std::array<std::int16_t, 64> reading_step = [] {
     std::array<std::int16_t, 64> step{};
-    for (std::size_t n = 0; n < step.size(); ++n)
-        step[n] = static_cast<std::int16_t>(std::lround(16 * (std::log2(2.0 + static_cast<double>(n)) - std::log2(1.0 + static_cast<double>(n)))));
+    for (std::size_t n = 0; n < step.size(); ++n) {
+        const auto readings = static_cast<double>(n);
+        step[n] = static_cast<std::int16_t>(std::lround(16 * (std::log2(2 + readings) - std::log2(1 + readings))));
+    }
     return step;
 }();
 
@@ -165,7 +167,8 @@ token_kind kind_of_token(std::string_view token, std::string_view rest, std::siz
     const std::size_t start = token.find_first_not_of("([{<'\"");
     if (start == std::string_view::npos) return token_kind::plain;
     const std::string_view t = token.substr(start);
-    if ((t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../")) && !is_menu_path(rest.substr(start)))
+    if ((t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../")) &&
+        !is_menu_path(rest.substr(start)))
         return token_kind::path;
     // An option, as in --startup-id, keeps every word.
     if (t.size() > 1 && t[0] == '-' && (is_alnum(t[1]) || (t[1] == '-' && t.size() > 2 && is_alnum(t[2]))))
@@ -311,7 +314,8 @@ inline std::array<float, 2> jumble_decoder::change_bits(std::string_view line, c
                         is_bracketed_ending(line, previous, w);
     const bool aside = set_apart(line, w) || set_apart(line, previous);
     const double switch_bits = joined ? joined_switch_bits : aside ? aside_switch_bits : language_switch_bits;
-    return {static_cast<float>(lone_prefix ? switch_bits - prefix_switch_bits : switch_bits), static_cast<float>(switch_bits)};
+    return {static_cast<float>(lone_prefix ? switch_bits - prefix_switch_bits : switch_bits),
+            static_cast<float>(switch_bits)};
 }
 
 // The words of the first line of text, up to its line feed, each of the kind that its bytes and
@@ -386,7 +390,6 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
     }
     return i;
 }
-
 
 // Each word of the line is weighed, and the chain of those whose language is decided scored from
 // the prior on as it grows.
@@ -564,7 +567,8 @@ void jumble_decoder::decide(std::string_view line, word* words, std::size_t coun
                                   (n + 1 < count && words[n + 1].kind == word::kept && touches(w.end, words[n + 1].begin));
         // A slash or a quote between blanks is itself; in Hebrew its key types a mark that follows a
         // word. Two such keys, as in ",,", are letters: tav, tav.
-        const bool alone = mark_key && w.end - w.begin == 1 && (w.begin == 0 || is_blank(line[w.begin - 1])) && (w.end == line.size() || is_blank(line[w.end]));
+        const bool alone = mark_key && w.end - w.begin == 1 && (w.begin == 0 || is_blank(line[w.begin - 1])) &&
+                           (w.end == line.size() || is_blank(line[w.end]));
         w.hebrew = static_cast<unsigned char>(!touches_kept && !alone && (before == -1 ? words[first].hebrew : before));
     }
 }
