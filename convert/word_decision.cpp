@@ -308,12 +308,14 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual)
 inline std::array<float, 2> jumble_decoder::change_bits(std::string_view line, const word& previous, const word& w) const {
     const char joint = line[previous.end];
     const bool lone_prefix = is_lone_prefix(line, previous);
-    const float into_english = lone_prefix ? language_switch_bits - prefix_switch_bits : language_switch_bits;
-    if (joint == ' ' && w.begin == previous.end + 1) return {into_english, language_switch_bits};
-    const bool joined = (w.begin == previous.end + 1 && ((joint == '-' && !lone_prefix) || joint == '/' || joint == ':')) ||
-                        is_bracketed_ending(line, previous, w);
-    const bool aside = set_apart(line, w) || set_apart(line, previous);
-    const double switch_bits = joined ? joined_switch_bits : aside ? aside_switch_bits : language_switch_bits;
+    const bool next_to = w.begin == previous.end + 1;
+    double switch_bits = language_switch_bits;
+    if (!(next_to && joint == ' ')) {
+        const bool joined = (next_to && ((joint == '-' && !lone_prefix) || joint == '/' || joint == ':')) ||
+                            is_bracketed_ending(line, previous, w);
+        const bool aside = set_apart(line, w) || set_apart(line, previous);
+        switch_bits = joined ? joined_switch_bits : aside ? aside_switch_bits : language_switch_bits;
+    }
     return {static_cast<float>(lone_prefix ? switch_bits - prefix_switch_bits : switch_bits),
             static_cast<float>(switch_bits)};
 }
@@ -438,7 +440,7 @@ bool jumble_decoder::is_lone_prefix(std::string_view line, const word& w) const 
 }
 
 // Whether a word is kept, neutral or either, by its bytes and what stands around it; the gain of
-// a lone prefix before a hyphen. Inline: it is called for every word, from one place.
+// a lone prefix before a hyphen or a comma. Inline: it is called for every word, from one place.
 inline void jumble_decoder::classify(std::string_view line, word& w, bool address_in_line) const {
     const std::string_view text(line.data() + w.begin, w.end - w.begin);
     const unsigned bits = w.bits;
