@@ -45,4 +45,7 @@ bool output_writes_ahead();
 // Standard output is a pipe or a socket, whose buffer a reader drains as it is filled.
 bool output_is_pipe();
 
+// The cores this process may run on; 0 where that is not known.
+unsigned usable_cores();
+
 }  // namespace zefta::platform

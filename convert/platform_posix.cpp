@@ -8,6 +8,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 #ifndef O_CLOEXEC
 #define O_CLOEXEC 0  // older systems: nothing is started here that could inherit it
@@ -71,6 +76,15 @@ bool output_writes_ahead() {
 bool output_is_pipe() {
     struct stat st;
     return fstat(STDOUT_FILENO, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
+}
+
+// Linux tells the cores that taskset or a container left the process; elsewhere all are counted.
+unsigned usable_cores() {
+#if defined(__linux__)
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return static_cast<unsigned>(CPU_COUNT(&cores));
+#endif
+    return std::thread::hardware_concurrency();
 }
 
 }  // namespace zefta::platform

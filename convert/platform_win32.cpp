@@ -151,6 +151,14 @@ bool output_writes_ahead() {
 
 bool output_is_pipe() { return GetFileType(handle_of(standard_output)) == FILE_TYPE_PIPE; }
 
+unsigned usable_cores() {
+    DWORD_PTR process = 0, system = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) return 0;
+    unsigned cores = 0;
+    for (; process != 0; process &= process - 1) ++cores;
+    return cores;
+}
+
 }  // namespace zefta::platform
 
 #endif

@@ -1,6 +1,9 @@
 #include "split_ahead.h"
 
+#include <algorithm>
 #include <system_error>
+
+#include "platform.h"
 
 namespace zefta {
 namespace {
@@ -9,19 +12,27 @@ namespace {
 // take, large enough that a batch is handed over seldom.
 constexpr std::size_t batch_text = 32 * 1024;
 
+// The split takes longer than the decision by less than half, so that beside the decoder's
+// thread two splitters keep ahead and a third only waits.
+constexpr unsigned most_splitters = 2;
+
 }  // namespace
 
 split_ahead::split_ahead(line_source& src, const jumble_decoder& decoder) : src_(src), decoder_(decoder) {
-    // Where no thread can start, as under a limit of processes or of memory, each batch is split
-    // when it is asked for.
+    // One splitter where the cores are two or fewer, or their number is not known. Where no
+    // thread can start, as under a limit of processes or of memory, each batch is split when it
+    // is asked for.
+    const unsigned cores = platform::usable_cores();
+    const unsigned splitters = std::clamp(cores, 2u, most_splitters + 1) - 1;
     try {
-        thread_ = std::thread([this] { split(); });
+        for (unsigned i = 0; i < splitters; ++i) threads_.emplace_back([this] { split(); });
     } catch (const std::system_error&) {
+        if (threads_.empty()) return;
     }
 }
 
 split_ahead::~split_ahead() {
-    if (thread_.joinable()) thread_.join();
+    for (std::thread& t : threads_) t.join();
 }
 
 // Each side waits a little before it sleeps: a thread put to sleep for each batch would wake
@@ -45,56 +56,57 @@ void split_ahead::tell(std::atomic<std::size_t>& count, std::size_t value) {
 }
 
 void split_ahead::split() {
-    for (std::size_t n = 0;; ++n) {
-        // With every batch full, the splitter waits for half of them, not for each one.
-        if (n - given_back_.load(std::memory_order_acquire) == batches_.size())
-            wait_until([&] { return n - given_back_.load(std::memory_order_acquire) <= batches_.size() / 2; });
-        split_batch& batch = batches_[n % batches_.size()];
-        fill(batch);
-        tell(filled_, n + 1);
-        if (batch.lines.empty()) return;
+    for (;;) {
+        split_batch* batch;
+        std::size_t n;
+        {
+            std::lock_guard lock(reading_);
+            if (read_all_) return;
+            n = read_++;
+            // With every batch full, the splitter waits for half of them, not for each one.
+            if (n - given_back_.load(std::memory_order_acquire) >= batches_.size())
+                wait_until([&] { return n - given_back_.load(std::memory_order_acquire) <= batches_.size() / 2; });
+            batch = &batches_[n % batches_.size()];
+            read_all_ = !read(*batch);
+        }
+        split_lines(*batch);
+        tell(batch->filled_as, n + 1);
     }
 }
 
 // A look-ahead's whole lines, as line_source's next_line() would hand them out: those that end in
-// a line feed within its longest line. Without one, the next piece that next_line() gives.
-void split_ahead::fill(split_batch& batch) {
+// a line feed. Without one, the next piece that next_line() gives. False at the end.
+bool split_ahead::read(split_batch& batch) {
     batch.text.clear();
+    const std::string_view ahead = src_.look_ahead(batch_text);
+    if (ahead.empty()) return false;
+    const std::size_t last_feed = ahead.rfind('\n');
+    // The look-ahead is shorter than a line can be, so every line in it is whole.
+    static_assert(batch_text <= line_source::longest_line);
+    batch.text.assign(last_feed == std::string_view::npos ? src_.next_line() : src_.take(last_feed + 1));
+    return true;
+}
+
+void split_ahead::split_lines(split_batch& batch) const {
     batch.words.clear();
     batch.lines.clear();
-    const std::string_view ahead = src_.look_ahead(batch_text);
-    if (ahead.empty()) return;
-    batch.text.assign(ahead);
     const std::string_view text = batch.text;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t words_before = batch.words.size();
-        const std::size_t length = decoder_.split_words(text.substr(at), batch.words);
-        if (text[at + length - 1] != '\n' || length > line_source::longest_line) {
-            batch.words.resize(words_before);
-            break;
-        }
-        at += length;
+    for (std::size_t at = 0; at < text.size();) {
+        at += decoder_.split_words(text.substr(at), batch.words);
         batch.lines.push_back({at, batch.words.size()});
     }
-    if (at > 0) {
-        batch.text.resize(at);
-        src_.take(at);
-        return;
-    }
-    batch.text.assign(src_.next_line());
-    decoder_.split_words(batch.text, batch.words);
-    batch.lines.push_back({batch.text.size(), batch.words.size()});
 }
 
 split_batch* split_ahead::next() {
-    if (!thread_.joinable()) {
-        fill(batches_[0]);
-        return batches_[0].lines.empty() ? nullptr : &batches_[0];
+    split_batch& batch = batches_[next_ % batches_.size()];
+    if (threads_.empty()) {
+        if (!read(batch)) return nullptr;
+        split_lines(batch);
+        return &batch;
     }
     tell(given_back_, next_);
-    wait_until([&] { return filled_.load(std::memory_order_acquire) > next_; });
-    split_batch& batch = batches_[next_++ % batches_.size()];
+    const std::size_t number = ++next_;
+    wait_until([&] { return batch.filled_as.load(std::memory_order_acquire) == number; });
     return batch.lines.empty() ? nullptr : &batch;
 }
 

@@ -95,7 +95,9 @@ private:
     std::array<unsigned char, 256> byte_kinds_;
     bool visual_;
     bool grave_is_letter_;  // the grave accent is alef, as in 7-bit text
-    word_counts counts_;
+    // What the decoder changes starts on a cache line of its own: sharing one with what the
+    // splitters read would send the line between the cores at every word.
+    alignas(64) word_counts counts_;
     std::size_t decided_ = 0, decided_hebrew_ = 0;  // the words weighed, and of them those read as Hebrew
     std::vector<word> words_;  // recover_line's
     // The words whose language is decided, from the first to the last, and the best score of

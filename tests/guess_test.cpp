@@ -158,7 +158,8 @@ TEST(Guess, LongLinesKeepTheirCharacters) {
 }
 
 // Jumble of many batches of lines, split ahead of their decision: each line once, in its place,
-// also where a long line's pieces come between.
+// also where a long line's pieces come between. There are as many splitters as the cores allow,
+// and one on a single core.
 TEST(Guess, ManyLinesComeOutInOrder) {
     std::string jumble, hebrew;
     for (int n = 0; jumble.size() < 600 * 1024; ++n) {
@@ -173,7 +174,13 @@ TEST(Guess, ManyLinesComeOutInOrder) {
         jumble += "\n";
         hebrew += "\n";
     }
-    EXPECT_EQ(run_zefta({"g", file_with(jumble)}).out, hebrew);
+    const std::string file = file_with(jumble);
+    EXPECT_EQ(run_zefta({"g", file}).out, hebrew);
+    if (!on_linux) return;
+    const outcome one_core = run_shell("command -v taskset > /dev/null || exit 77; exec taskset -c 0 \"$ZEFTA\" g '" + file + "'");
+    if (one_core.status == 77) return;
+    EXPECT_EQ(one_core.status, 0);
+    EXPECT_EQ(one_core.out, hebrew);
 }
 
 // Where no thread can start the words are split in line, with the same bytes: here a thread's
