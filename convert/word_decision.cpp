@@ -584,10 +584,10 @@ void jumble_decoder::recover_line(std::string_view line, std::string& out) {
 }
 
 void jumble_decoder::recover_split(std::string_view line, word* words, std::size_t count, char* recovered) {
-    // How much likelier Hebrew is by the words decided so far; worked out first, so that its
-    // divisions and logarithm are done while the line is weighed.
-    const double share = (decided_hebrew_ + 1.0) / (decided_ + 2.0);
-    const double prior = std::clamp(std::log2(share / (1 - share)), -file_prior_limit_bits, file_prior_limit_bits);
+    // How much likelier Hebrew is by the words decided so far, in single precision: it is worked
+    // out for every line, and a ten-millionth of a bit decides nothing.
+    const float odds = static_cast<float>(decided_hebrew_ + 1) / static_cast<float>(decided_ - decided_hebrew_ + 1);
+    const double prior = std::clamp(double{std::log2(odds)}, -file_prior_limit_bits, file_prior_limit_bits);
     weigh_words(line, words, count, prior);
     decide(line, words, count);
     std::size_t counted = 0, hebrew = 0, listed = 0;
