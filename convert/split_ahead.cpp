@@ -12,7 +12,7 @@ namespace {
 // take, large enough that a batch is handed over seldom.
 constexpr std::size_t batch_text = 32 * 1024;
 
-// The split takes longer than the decision by less than half, so that beside the decoder's
+// The split takes about half as long again as the decision, so that beside the decoder's
 // thread two splitters keep ahead and a third only waits.
 constexpr unsigned most_splitters = 2;
 
@@ -56,22 +56,33 @@ void split_ahead::tell(std::atomic<std::size_t>& count, std::size_t value) {
 }
 
 void split_ahead::split() {
-    for (;;) {
-        split_batch* batch;
-        std::size_t n;
-        {
-            std::lock_guard lock(reading_);
-            if (read_all_) return;
-            n = read_++;
-            // With every batch full, the splitter waits for half of them, not for each one.
-            if (n - given_back_.load(std::memory_order_acquire) >= batches_.size())
-                wait_until([&] { return n - given_back_.load(std::memory_order_acquire) <= batches_.size() / 2; });
-            batch = &batches_[n % batches_.size()];
-            read_all_ = !read(*batch);
-        }
-        split_lines(*batch);
-        tell(batch->filled_as, n + 1);
+    while (split_next(true)) {
     }
+}
+
+// Reads the next batch and splits it; false where there is none to take: every batch is read,
+// or, for the decoder, which must not wait on itself, another thread reads or no place is free.
+bool split_ahead::split_next(bool splitter) {
+    split_batch* batch;
+    std::size_t n;
+    {
+        std::unique_lock lock(reading_, std::defer_lock);
+        if (splitter) lock.lock();
+        else if (!lock.try_lock()) return false;
+        if (read_all_) return false;
+        n = read_;
+        // With every batch full, a splitter waits for half of them, not for each one.
+        if (n - given_back_.load(std::memory_order_acquire) >= batches_.size()) {
+            if (!splitter) return false;
+            wait_until([&] { return n - given_back_.load(std::memory_order_acquire) <= batches_.size() / 2; });
+        }
+        ++read_;
+        batch = &batches_[n % batches_.size()];
+        read_all_ = !read(*batch);
+    }
+    split_lines(*batch);
+    tell(batch->filled_as, n + 1);
+    return true;
 }
 
 // A look-ahead's whole lines, as line_source's next_line() would hand them out: those that end in
@@ -106,6 +117,10 @@ split_batch* split_ahead::next() {
     }
     tell(given_back_, next_);
     const std::size_t number = ++next_;
+    // While the batch it needs is not split, the decoder splits those after it: where the split
+    // takes longer, as with one splitter, the two share it.
+    while (batch.filled_as.load(std::memory_order_acquire) != number && split_next(false)) {
+    }
     wait_until([&] { return batch.filled_as.load(std::memory_order_acquire) == number; });
     return batch.lines.empty() ? nullptr : &batch;
 }

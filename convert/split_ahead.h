@@ -39,6 +39,7 @@ public:
 
 private:
     void split();
+    bool split_next(bool splitter);
     bool read(split_batch& batch);
     void split_lines(split_batch& batch) const;
     template <typename Ready>
