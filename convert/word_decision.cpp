@@ -127,12 +127,13 @@ bool after_percent(std::string_view line, std::size_t at) {
 }
 
 // The length of a printf conversion at the start of the word; a letter that starts no printf
-// conversion is one of strftime's, as in %l:%M.
-std::size_t conversion_length(std::string_view word) {
+// conversion is one of strftime's, as in %l:%M, unless digits stand before it: then the
+// digits were all of it, as in Qt's %3Mpx.
+std::size_t conversion_length(std::string_view word, bool after_digit) {
     std::size_t n = 0;
     while (n < word.size() && std::string_view("hlLqjzt").find(word[n]) != std::string_view::npos) ++n;
     if (n < word.size() && std::string_view("diouxXeEfFgGaAcspn").find(word[n]) != std::string_view::npos) return n + 1;
-    return word.empty() ? 0 : 1;
+    return word.empty() || after_digit ? 0 : 1;
 }
 
 bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
@@ -205,6 +206,29 @@ bool is_bracketed_code(std::string_view line, const jumble_decoder::word& w) {
     return is_language_code(line.substr(w.begin, 2));
 }
 
+// The first byte after the blanks from at on is a slash, as in <br  />.
+bool slash_after_blanks(std::string_view line, std::size_t at) {
+    while (at < line.size() && is_blank(line[at])) ++at;
+    return at < line.size() && line[at] == '/';
+}
+
+// The copyright sign as ASCII writes it, before a year: "(c) 2004".
+bool is_copyright(std::string_view line, const jumble_decoder::word& w) {
+    return w.end - w.begin == 1 && line[w.begin] == 'c' && w.begin > 0 && line[w.begin - 1] == '(' &&
+           line.substr(w.end).starts_with(") ") && w.end + 2 < line.size() && is_digit(line[w.end + 2]);
+}
+
+// The name of a closing tag, as in </html>: a line that opens one without closing it, as
+// multi-line text does, holds the same Latin name. Read from the keys, the slash is the word's.
+std::string_view closed_tag(std::string_view line, const jumble_decoder::word& w) {
+    if (w.end == line.size() || line[w.end] != '>') return {};
+    std::size_t begin = w.begin;
+    if (line[begin] == '/') ++begin;
+    else if (begin < 2 || line[begin - 1] != '/') return {};
+    if (begin < 2 || line.substr(begin - 2, 2) != "</") return {};
+    return line.substr(begin, w.end - begin);
+}
+
 // An ending in brackets, as in "עמוד(ים)": the word and the ending are of one language. Visual
 // order puts the ending before the word.
 bool is_bracketed_ending(std::string_view line, const jumble_decoder::word& previous, const jumble_decoder::word& w) {
@@ -245,6 +269,10 @@ bool closed_in(std::string_view line, std::size_t begin, std::size_t end) {
 // is looked at only where it counts: most lines hold no address and most words touch no slash.
 bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, bool address_in_line) {
     if (address_in_line && token_around(line, begin, end) == token_kind::address) return true;
+    // Read from the keys, a slash is a word's byte (Hebrew's full stop): the name of a closing
+    // tag, as in </td>, is looked at behind it.
+    if (line[begin] == '/' && end - begin > 1 && begin > 0 && line[begin - 1] == '<')
+        return looks_technical(line, begin + 1, end, false);
     const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
     const unsigned char after = end < line.size() ? line[end] : ' ';
     // Every rule below needs one of these beside the word, and most words have neither.
@@ -266,7 +294,8 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     // A tag's name, as in <b>, </b>, <br /> and <span weight="bold">; not <a date here>, nor a
     // placeholder such as <width>, which no </width> closes.
     if ((before == '<' || (before == '/' && before2 == '<')) &&
-        (after == '>' || after == '/' || (is_blank(after) && (after2 == '/' || line.find('=', end) < line.find('>', end)))))
+        (after == '>' || after == '/' ||
+         (is_blank(after) && (slash_after_blanks(line, end) || line.find('=', end) < line.find('>', end)))))
         return before != '<' || after != '>' || end - begin <= 2 || closed_in(line, begin, end) ||
                is_chord_key(line.substr(begin, end - begin));
     if (before == '_' && is_alnum(before2)) return true;
@@ -353,7 +382,7 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
             if (!(next & byte_joiner) || j + 1 == size || !(byte_kinds_[bytes[j + 1]] & byte_in_word)) break;
         }
         if ((before & byte_before_conversion) && after_percent(text, i)) {
-            const std::size_t n = conversion_length(text.substr(i, j - i));
+            const std::size_t n = conversion_length(text.substr(i, j - i), is_digit(text[i - 1]));
             if (n > 0) {
                 words.push_back({i, i + n, word::kept});
                 i += n;
@@ -364,7 +393,7 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
         // Visual order puts the conversion before its %.
         if (visual_ && j < size && text[j] == '%') {
             const std::string conversion(text.rend() - static_cast<std::ptrdiff_t>(j), text.rend() - static_cast<std::ptrdiff_t>(i));
-            if (conversion_length(conversion) == conversion.size()) {
+            if (conversion_length(conversion, false) == conversion.size()) {
                 words.push_back({i, j, word::kept});
                 i = j;
                 continue;
@@ -407,6 +436,7 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
         word& w = words[n];
         if (w.kind != word::either) {
             if ((w.bits & byte_never_hebrew) && w.end - w.begin > 1) remember_latin(line.substr(w.begin, w.end - w.begin), w.fingerprint);
+            else if (const std::string_view tag = closed_tag(line, w); tag.size() > 2) remember_latin(tag, w.fingerprint);
             neutral_in_line_ = neutral_in_line_ || w.kind == word::neutral;
             continue;
         }
@@ -455,13 +485,16 @@ inline void jumble_decoder::classify(std::string_view line, word& w, bool addres
     }
     if (!(bits & byte_letter)) {
         // Marks beside a digit or around a placeholder's braces, as in 6/7, '99 or '{1}', are the
-        // same in both languages.
+        // same in both languages; so are those of an address, as in ?q=, and the slash that
+        // closes a tag, as in <br />.
         const bool by_number = (w.begin > 0 && (is_digit(line[w.begin - 1]) || line[w.begin - 1] == '}')) ||
                                (w.end < line.size() && (is_digit(line[w.end]) || line[w.end] == '{'));
-        w.kind = by_number ? word::kept : word::neutral;
+        const bool markup = (text == "/" && w.end < line.size() && line[w.end] == '>') ||
+                            (address_in_line && token_around(line, w.begin, w.end) == token_kind::address);
+        w.kind = by_number || markup ? word::kept : word::neutral;
         return;
     }
-    if (looks_technical(line, w.begin, w.end, address_in_line) || is_bracketed_code(line, w)) {
+    if (looks_technical(line, w.begin, w.end, address_in_line) || is_bracketed_code(line, w) || is_copyright(line, w)) {
         w.kind = word::kept;
         return;
     }
