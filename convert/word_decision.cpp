@@ -30,6 +30,8 @@ constexpr double seen_latin_bits = 16;
 constexpr double joined_switch_bits = 30;
 // Brackets and quotes set a word apart, as in "Hebrew (he)" or "press 'a'".
 constexpr double aside_switch_bits = 3;
+// Hebrew's comma never opens a word; read from the keys, an English quote does, as in 'url'.
+constexpr double opening_comma_bits = 8;
 // English writes a grave accent only to open a quote, as in `name'; in 7-bit text it is alef, a
 // common letter. A word that has one beside a letter is seldom English.
 constexpr double grave_bits = 24;
@@ -99,7 +101,8 @@ double cost_of_runs(std::string_view text, Letter is_letter, Cost cost) {
 double hebrew_cost(std::string_view iso, bool& any_listed) {
     const bool abbreviated = iso.size() > 2 && iso.back() == '\'' && is_iso_letter(iso[iso.size() - 2]) &&
                              is_iso_letter(iso[iso.size() - 3]);
-    return (abbreviated ? abbreviation_bits : 0) + cost_of_runs(iso, is_iso_letter, [&](std::string_view run) {
+    const bool opens_with_comma = iso.size() > 1 && iso.front() == ',';
+    return (abbreviated ? abbreviation_bits : 0) + (opens_with_comma ? opening_comma_bits : 0) + cost_of_runs(iso, is_iso_letter, [&](std::string_view run) {
         bool listed = false;
         const double bits = hebrew_word_bits(run, listed);
         any_listed = any_listed || (listed && run.size() >= 2);
@@ -107,7 +110,12 @@ double hebrew_cost(std::string_view iso, bool& any_listed) {
     });
 }
 
-double english_cost(std::string_view lower) { return cost_of_runs(lower, is_lower, english_word_bits); }
+// Read from the keys, quotes are a word's bytes: English quotes a word, as in 'url', and pays
+// for the word alone.
+double english_cost(std::string_view lower) {
+    if (lower.size() > 2 && lower.front() == '\'' && lower.back() == '\'') lower = lower.substr(1, lower.size() - 2);
+    return cost_of_runs(lower, is_lower, english_word_bits);
+}
 
 double grave_cost(std::string_view lower) {
     double bits = 0;

@@ -342,6 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
         hard_case{"a tag the text has closed before, opened without closing", true, false,
                   "akuo <b>guko</b></html>\n<html>akuo guko", "שלום <b>עולם</b></html>\n<html>שלום עולם"},
         hard_case{"a tag that closes itself after blanks", false, false, "we nzgz <br  /> drxd", "קו מתחת <br  /> הערה"},
+        hard_case{"a word in quotes typed in English mode", true, false, "vasv 'url' thbu ,ehi", "השדה 'url' אינו תקין"},
         hard_case{"visual order reads Hebrew words from their end", false, true, "uaewd ly mely",
                   "ץבוקה לש םולש"}),
     [](const testing::TestParamInfo<hard_case>& p) {
