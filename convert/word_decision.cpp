@@ -389,6 +389,21 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
             if (next & byte_in_word) continue;
             if (!(next & byte_joiner) || j + 1 == size || !(byte_kinds_[bytes[j + 1]] & byte_in_word)) break;
         }
+        // Read from the keys a slash is a word's byte, but one before a capital, as in
+        // תקליטור/DVD, stands between two words.
+        if ((bits & byte_never_hebrew) && (byte_kinds_['/'] & byte_in_word)) {
+            std::size_t k = i + 1;
+            while (k + 1 < j && !(bytes[k] == '/' && is_upper(bytes[k + 1]))) ++k;
+            if (k + 1 < j) {
+                j = k;
+                bits = 0;
+                fingerprint = fingerprint_basis;
+                for (k = i; k < j; ++k) {
+                    bits |= byte_kinds_[bytes[k]];
+                    fingerprint = fingerprint_step(fingerprint, bytes[k]);
+                }
+            }
+        }
         if ((before & byte_before_conversion) && after_percent(text, i)) {
             const std::size_t n = conversion_length(text.substr(i, j - i), is_digit(text[i - 1]));
             if (n > 0) {
@@ -507,6 +522,20 @@ inline void jumble_decoder::classify(std::string_view line, word& w, bool addres
         return;
     }
     const char after = w.end < line.size() ? line[w.end] : ' ';
+    // A key of a final letter that ends the word before markup, as in vhuo.</small>, may be the
+    // full stop, comma or semicolon that it types in English mode, typed with the tag: it is one
+    // where the Hebrew word reads better without it.
+    if (after == '<' && text.size() > 1 && (text.back() == '.' || text.back() == ',' || text.back() == ';') &&
+        is_iso_letter(reading_.as_hebrew(static_cast<unsigned char>(text.back())))) {
+        std::string iso;
+        for (unsigned char c : text) iso.push_back(static_cast<char>(reading_.as_hebrew(c)));
+        bool listed = false;
+        const double better = hebrew_cost(iso, listed) - hebrew_cost(std::string_view(iso).substr(0, iso.size() - 1), listed) - trailing_mark_bits;
+        if (better > 0) {
+            w.mark_at_end = true;
+            w.hebrew_gain += better;
+        }
+    }
     if ((after == '-' || after == ',') && is_lone_prefix(line, w))
         w.hebrew_gain = after == '-' ? hyphen_prefix_bits : -comma_prefix_bits;
 }
@@ -646,7 +675,8 @@ void jumble_decoder::recover_split(std::string_view line, word* words, std::size
             listed += w.hebrew && w.listed;
         }
         if (!w.hebrew) continue;
-        for (std::size_t i = w.begin; i < w.end; ++i)
+        const std::size_t end = w.end - (w.mark_at_end ? 1 : 0);
+        for (std::size_t i = w.begin; i < end; ++i)
             recovered[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i])));
     }
     counts_.words += counted;

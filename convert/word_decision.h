@@ -43,6 +43,7 @@ public:
         bool listed = false;
         unsigned char hebrew = 0;                     // decided: read as Hebrew
         std::array<unsigned char, 2> came_from = {};  // either: the language of the word before it on the best path to each
+        bool mark_at_end = false;                     // either: its last byte stays as typed where it is Hebrew
         unsigned bits = 0;                            // the kinds of its bytes together
         std::uint32_t known_at = 0;                   // either: its place in the cache of weighed words
         // either: what a change of language from the word before it costs, into English and into Hebrew

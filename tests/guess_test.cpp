@@ -343,6 +343,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "akuo <b>guko</b></html>\n<html>akuo guko", "שלום <b>עולם</b></html>\n<html>שלום עולם"},
         hard_case{"a tag that closes itself after blanks", false, false, "we nzgz <br  /> drxd", "קו מתחת <br  /> הערה"},
         hard_case{"a word in quotes typed in English mode", true, false, "vasv 'url' thbu ,ehi", "השדה 'url' אינו תקין"},
+        hard_case{"a full stop typed with the tag after it, a final letter's key before one", true, false,
+                  "kt bnmt vhuo.</b> <b>kj.</b>", "לא נמצא היום.</b> <b>לחץ</b>"},
+        hard_case{"a slash before a capital stands between words", true, false, "thi snu, ,ekhyur/DVD", "אין דמות תקליטור/DVD"},
         hard_case{"visual order reads Hebrew words from their end", false, true, "uaewd ly mely",
                   "ץבוקה לש םולש"}),
     [](const testing::TestParamInfo<hard_case>& p) {
