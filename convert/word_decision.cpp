@@ -214,6 +214,17 @@ bool is_bracketed_code(std::string_view line, const jumble_decoder::word& w) {
     return is_language_code(line.substr(w.begin, 2));
 }
 
+// A key of a final letter that ends a word before markup, as in vhuo.</small>, may be the full
+// stop, comma or semicolon that it types in English mode, typed with the tag: by how many bits
+// the Hebrew word reads better with it as that mark.
+double mark_before_markup(std::string_view word, const jumble_reading& reading) {
+    if (!is_iso_letter(reading.as_hebrew(static_cast<unsigned char>(word.back())))) return 0;
+    std::string iso;
+    for (unsigned char c : word) iso.push_back(static_cast<char>(reading.as_hebrew(c)));
+    bool listed = false;
+    return hebrew_cost(iso, listed) - hebrew_cost(std::string_view(iso).substr(0, iso.size() - 1), listed) - trailing_mark_bits;
+}
+
 // The first byte after the blanks from at on is a slash, as in <br  />.
 bool slash_after_blanks(std::string_view line, std::size_t at) {
     while (at < line.size() && is_blank(line[at])) ++at;
@@ -522,19 +533,10 @@ inline void jumble_decoder::classify(std::string_view line, word& w, bool addres
         return;
     }
     const char after = w.end < line.size() ? line[w.end] : ' ';
-    // A key of a final letter that ends the word before markup, as in vhuo.</small>, may be the
-    // full stop, comma or semicolon that it types in English mode, typed with the tag: it is one
-    // where the Hebrew word reads better without it.
-    if (after == '<' && text.size() > 1 && (text.back() == '.' || text.back() == ',' || text.back() == ';') &&
-        is_iso_letter(reading_.as_hebrew(static_cast<unsigned char>(text.back())))) {
-        std::string iso;
-        for (unsigned char c : text) iso.push_back(static_cast<char>(reading_.as_hebrew(c)));
-        bool listed = false;
-        const double better = hebrew_cost(iso, listed) - hebrew_cost(std::string_view(iso).substr(0, iso.size() - 1), listed) - trailing_mark_bits;
-        if (better > 0) {
-            w.mark_at_end = true;
-            w.hebrew_gain += better;
-        }
+    if (after == '<' && text.size() > 1 && (text.back() == '.' || text.back() == ',' || text.back() == ';')) {
+        const double better = mark_before_markup(text, reading_);
+        w.mark_at_end = better > 0;
+        w.hebrew_gain += std::max(better, 0.0);
     }
     if ((after == '-' || after == ',') && is_lone_prefix(line, w))
         w.hebrew_gain = after == '-' ? hyphen_prefix_bits : -comma_prefix_bits;
