@@ -290,8 +290,7 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     if (address_in_line && token_around(line, begin, end) == token_kind::address) return true;
     // Read from the keys, a slash is a word's byte (Hebrew's full stop): the name of a closing
     // tag, as in </td>, is looked at behind it.
-    if (line[begin] == '/' && end - begin > 1 && begin > 0 && line[begin - 1] == '<')
-        return looks_technical(line, begin + 1, end, false);
+    if (line[begin] == '/' && end - begin > 1 && begin > 0 && line[begin - 1] == '<') ++begin;
     const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
     const unsigned char after = end < line.size() ? line[end] : ' ';
     // Every rule below needs one of these beside the word, and most words have neither.
@@ -505,7 +504,7 @@ bool jumble_decoder::is_lone_prefix(std::string_view line, const word& w) const 
 
 // Whether a word is kept, neutral or either, by its bytes and what stands around it; the gain of
 // a lone prefix before a hyphen or a comma. Inline: it is called for every word, from one place.
-inline void jumble_decoder::classify(std::string_view line, word& w, bool address_in_line) const {
+[[gnu::always_inline]] inline void jumble_decoder::classify(std::string_view line, word& w, bool address_in_line) const {
     const std::string_view text(line.data() + w.begin, w.end - w.begin);
     const unsigned bits = w.bits;
     if (bits & byte_never_hebrew) {
