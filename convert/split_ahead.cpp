@@ -26,8 +26,7 @@ split_ahead::split_ahead(line_source& src, const jumble_decoder& decoder) : src_
     const unsigned splitters = std::clamp(cores, 2u, most_splitters + 1) - 1;
     try {
         for (unsigned i = 0; i < splitters; ++i) threads_.emplace_back([this] { split(); });
-    } catch (const std::system_error&) {
-        if (threads_.empty()) return;
+    } catch (const std::system_error&) {  // those that started split, or next() does
     }
 }
 

@@ -102,7 +102,8 @@ double hebrew_cost(std::string_view iso, bool& any_listed) {
     const bool abbreviated = iso.size() > 2 && iso.back() == '\'' && is_iso_letter(iso[iso.size() - 2]) &&
                              is_iso_letter(iso[iso.size() - 3]);
     const bool opens_with_comma = iso.size() > 1 && iso.front() == ',';
-    return (abbreviated ? abbreviation_bits : 0) + (opens_with_comma ? opening_comma_bits : 0) + cost_of_runs(iso, is_iso_letter, [&](std::string_view run) {
+    const double marks = (abbreviated ? abbreviation_bits : 0) + (opens_with_comma ? opening_comma_bits : 0);
+    return marks + cost_of_runs(iso, is_iso_letter, [&](std::string_view run) {
         bool listed = false;
         const double bits = hebrew_word_bits(run, listed);
         any_listed = any_listed || (listed && run.size() >= 2);
