@@ -152,6 +152,11 @@ void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) 
 void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) {
     const bool visual = kind.order == text_order::visual;
     jumble_decoder decoder(kind.coding == hebrew_coding::keyboard ? keyboard_reading : seven_bit_reading, visual);
+    // The first lines are read twice, so that what the start of the text shows of a word counts
+    // from its first line on: a name in lower case before the text writes it with capitals.
+    std::string_view first_lines = src.look_ahead(look_ahead_size);
+    if (first_lines.size() == look_ahead_size) first_lines = first_lines.substr(0, first_lines.rfind('\n') + 1);
+    decoder.learn_words(first_lines);
     const utf8_kernel kernel = prepare_utf8_kernel(iso_8859_8);
     split_ahead ahead(src, decoder);
     std::string iso, utf8;

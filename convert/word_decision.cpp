@@ -647,6 +647,19 @@ void jumble_decoder::decide(std::string_view line, word* words, std::size_t coun
     }
 }
 
+void jumble_decoder::learn_words(std::string_view text) {
+    std::string discarded;
+    while (!text.empty()) {
+        const std::size_t feed = text.find('\n');
+        const std::size_t line = feed == std::string_view::npos ? text.size() : feed + 1;
+        recover_line(text.substr(0, line), discarded);
+        discarded.clear();
+        text.remove_prefix(line);
+    }
+    decided_ = decided_hebrew_ = 0;
+    counts_ = {};
+}
+
 void jumble_decoder::recover_line(std::string_view line, std::string& out) {
     const std::size_t start = out.size();
     out.append(line);

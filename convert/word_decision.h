@@ -36,6 +36,11 @@ public:
 
     const word_counts& counts() const { return counts_; }
 
+    // Reads the lines of text as recover_line does, for what they show of the text's words: how
+    // it reads each one, and the names it writes with capitals. The lines are to be read again:
+    // the words decided in them are forgotten, and so are the counts.
+    void learn_words(std::string_view text);
+
     struct word {
         std::size_t begin = 0, end = 0;
         // neutral: takes the language of its neighbours; kept: never converted, no say in the language

@@ -216,6 +216,12 @@ TEST(Guess, HebrewAfterALongEnglishStart) {
     EXPECT_EQ(run_zefta({"G", file_with(english + jumble + jumble)}).status, 1);
 }
 
+// What the start of a text shows of a word counts from its first line on: png before PNG.
+TEST(Guess, NamesThatTheStartWritesWithCapitalsCountFromTheFirstLine) {
+    EXPECT_EQ(run_zefta({"g", file_with("ynex `z dznepd kweau png\ndznepd pynxd kweau PNG\n")}).out,
+              "שמור את התמונה כקובץ png\nהתמונה נשמרה כקובץ PNG\n");
+}
+
 TEST(Guess, FailuresAreReported) {
     redirect full_disk;
     if (on_linux)
