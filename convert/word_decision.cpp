@@ -471,6 +471,7 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
         if (w.kind != word::either) {
             if ((w.bits & byte_never_hebrew) && w.end - w.begin > 1) remember_latin(line.substr(w.begin, w.end - w.begin), w.fingerprint);
             else if (const std::string_view tag = closed_tag(line, w); tag.size() > 2) remember_latin(tag, w.fingerprint);
+            else if (w.kind == word::kept && w.end - w.begin > 2) remember_names(line, w);
             neutral_in_line_ = neutral_in_line_ || w.kind == word::neutral;
             continue;
         }
@@ -554,9 +555,27 @@ inline void jumble_decoder::remember_reading(const word& w) {
     k.hebrew_gain = static_cast<std::int16_t>(k.hebrew_gain + (w.hebrew ? step : -step));
 }
 
+// The names in lower case of a word kept as a file name, an extension, a path, an address or a
+// call, as in image.png, /usr/bin/gitg or printf(), are Latin where they stand alone too; not
+// one beside a digit, as a Hebrew word may stand, nor a printf conversion.
+void jumble_decoder::remember_names(std::string_view line, const word& w) {
+    for (std::size_t i = w.begin; i < w.end;) {
+        if (!is_lower(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        std::uint64_t fingerprint = fingerprint_basis;
+        while (j < w.end && is_lower(static_cast<unsigned char>(line[j]))) fingerprint = fingerprint_step(fingerprint, line[j++]);
+        const unsigned char before = i > 0 ? line[i - 1] : ' ', after = j < line.size() ? line[j] : ' ';
+        if (j - i > 2 && !is_digit(before) && !is_digit(after) && before != '%') remember_latin(line.substr(i, j - i), fingerprint);
+        i = j;
+    }
+}
+
 // A name the text has also written with capitals, as PNG beside png, is a Latin one: no Hebrew
-// word has capitals in either coding. What is found for a word is kept for the next time the
-// text writes it.
+// word has capitals in either coding; so is one it has kept in lower case, unless it is a Hebrew
+// word. What is found for a name is kept for the next time the text writes it.
 void jumble_decoder::remember_latin(std::string_view text, std::uint64_t fingerprint) {
     if (latin_known_.empty()) latin_known_.resize(latin_known_words);
     latin_word& known = latin_known_[fingerprint & (latin_known_words - 1)];
@@ -569,13 +588,24 @@ void jumble_decoder::remember_latin(std::string_view text, std::uint64_t fingerp
 std::pair<std::size_t, std::uint32_t> jumble_decoder::latin_slot(std::string_view text) {
     std::uint64_t h = fingerprint_basis;
     latin_.clear();
+    bool capitals = false;
     for (unsigned char c : text) {
+        capitals = capitals || is_upper(c);
         const unsigned char lower = is_upper(c) ? c + ('a' - 'A') : c;
         h = fingerprint_step(h, lower);
         latin_.push_back(static_cast<char>(lower));
     }
+    const std::pair<std::size_t, std::uint32_t> nowhere = {0, 0};
     // An English word such as "To" says nothing of "to", which may be Hebrew typed in English mode.
-    return {h & (latin_seen_.size() - 1), english_listed(latin_) ? 0 : tag_of(h)};
+    if (english_listed(latin_)) return nowhere;
+    // A name in lower case may be Hebrew words run together, as in "dweau.dfd" for הקובץ.הזה.
+    if (!capitals) {
+        scratch_.clear();
+        for (unsigned char c : latin_) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
+        if (visual_) std::reverse(scratch_.begin(), scratch_.end());
+        if (hebrew_listed(scratch_) != listed::no) return nowhere;
+    }
+    return {h & (latin_seen_.size() - 1), tag_of(h)};
 }
 
 bool jumble_decoder::seen_latin(std::uint64_t fingerprint) const {

@@ -89,6 +89,7 @@ private:
     std::array<float, 2> change_bits(std::string_view line, const word& previous, const word& w) const;
     void remember_reading(const word& w);
     void remember_latin(std::string_view text, std::uint64_t fingerprint);
+    void remember_names(std::string_view line, const word& w);
     std::pair<std::size_t, std::uint32_t> latin_slot(std::string_view text);
     bool seen_latin(std::uint64_t fingerprint) const;
 
@@ -115,9 +116,10 @@ private:
     bool neutral_in_line_ = false;  // most lines have no word that takes the language of others
     std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
     std::vector<known_word> known_;  // a cache of weighed words, made on first use
-    std::vector<std::uint32_t> latin_seen_ = std::vector<std::uint32_t>(1 << 14);  // names written with capitals, lower-cased
-    // A word with capitals met before, and what it puts in latin_seen_: finding that out each
-    // time costs a look in the English word list.
+    // Names the text writes as Latin ones, with capitals or in a file name and the like, lower-cased.
+    std::vector<std::uint32_t> latin_seen_ = std::vector<std::uint32_t>(1 << 14);
+    // A name met before, and what it puts in latin_seen_: finding that out each time costs a look
+    // in the word lists.
     struct latin_word {
         std::uint32_t fingerprint = 0;  // 0: an empty slot
         std::pair<std::size_t, std::uint32_t> slot;
@@ -125,7 +127,7 @@ private:
     // As many as latin_seen_ has places: with fewer, a text with many names looks them up again
     // and again.
     static constexpr std::size_t latin_known_words = 1 << 14;
-    std::vector<latin_word> latin_known_;  // the words with capitals met, made on first use
+    std::vector<latin_word> latin_known_;  // the names met, made on first use
 };
 
 }  // namespace zefta

@@ -352,6 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
         hard_case{"a full stop typed with the tag after it, a final letter's key before one", true, false,
                   "kt bnmt vhuo.</b> <b>kj.</b>", "לא נמצא היום.</b> <b>לחץ</b>"},
         hard_case{"a slash before a capital stands between words", true, false, "thi snu, ,ekhyur/DVD", "אין דמות תקליטור/DVD"},
+        hard_case{"a name in lower case that a file name shows is Latin where it stands alone too", false, false,
+                  "znepez (*.png) alac\nynex kweau png", "תמונות (*.png) בלבד\nשמור כקובץ png"},
         hard_case{"visual order reads Hebrew words from their end", false, true, "uaewd ly mely",
                   "ץבוקה לש םולש"}),
     [](const testing::TestParamInfo<hard_case>& p) {
@@ -366,6 +368,17 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 // The vector check of g's UTF-8 against the plain loop, on pieces that break it at every offset.
+// Hebrew words run together at a full stop stay as typed, as a file name would; the one after
+// the stop is no Latin name for that.
+TEST(HardWordsAlone, AHebrewWordAfterAStopWithoutABlankIsNoName) {
+    jumble_decoder decoder(seven_bit_reading, false);
+    std::string out;
+    decoder.recover_line("ylem.lim\n", out);
+    out.clear();
+    decoder.recover_line("dlkpe lim\n", out);
+    EXPECT_EQ(as_utf8(out), "הלכנו לים\n");
+}
+
 TEST(Utf8Repair, VectorCheckAgreesWithThePlainLoop) {
     if (!cpu_has_vector_kernels()) GTEST_SKIP() << "no vector kernel here";
     const std::string pieces[] = {"a", " ", "ש", "לום", "\u20AC", "\xF0\x9F\x98\x80", "\xD7", "\x80", "\xC1\xBF", "\xFF"};
