@@ -25,6 +25,8 @@ constexpr double comma_prefix_bits = 8;
 constexpr double prefix_switch_bits = 4;
 // A name the text also writes with capitals.
 constexpr double seen_latin_bits = 16;
+// Words decided in a line, none of them Hebrew, that make it a line of English.
+constexpr std::size_t english_line_words = 5;
 // Words joined by a hyphen, a slash or a colon, as in gdk-pixbuf, read/write or yelp:document,
 // are of one language.
 constexpr double joined_switch_bits = 30;
@@ -556,8 +558,9 @@ inline void jumble_decoder::remember_reading(const word& w) {
 }
 
 // The names in lower case of a word kept as a file name, an extension, a path, an address or a
-// call, as in image.png, /usr/bin/gitg or printf(), are Latin where they stand alone too; not
-// one beside a digit, as a Hebrew word may stand, nor a printf conversion.
+// call, as in image.png, /usr/bin/gitg or printf(), or read as English in a line of English, are
+// Latin where they stand in Hebrew too; not one beside a digit, as a Hebrew word may stand, nor
+// a printf conversion.
 void jumble_decoder::remember_names(std::string_view line, const word& w) {
     for (std::size_t i = w.begin; i < w.end;) {
         if (!is_lower(static_cast<unsigned char>(line[i]))) {
@@ -724,6 +727,11 @@ void jumble_decoder::recover_split(std::string_view line, word* words, std::size
         for (std::size_t i = w.begin; i < end; ++i)
             recovered[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i])));
     }
+    // The names of a line of English, as gitg in "Start gitg with the commit activity", are Latin
+    // in Hebrew lines too.
+    if (hebrew == 0 && counted >= english_line_words)
+        for (const word& w : std::span(words, count))
+            if (w.kind == word::either && w.end - w.begin > 2) remember_names(line, w);
     counts_.words += counted;
     counts_.hebrew += hebrew;
     counts_.listed += listed;
