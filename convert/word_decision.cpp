@@ -25,6 +25,7 @@ constexpr double comma_prefix_bits = 8;
 constexpr double prefix_switch_bits = 4;
 // A name the text also writes with capitals.
 constexpr double seen_latin_bits = 16;
+constexpr double key_name_bits = 30;
 // Words decided in a line, none of them Hebrew, that make it a line of English.
 constexpr std::size_t english_line_words = 5;
 // Words joined by a hyphen, a slash or a colon, as in gdk-pixbuf, read/write or yelp:document,
@@ -270,8 +271,8 @@ token_kind token_around(std::string_view line, std::size_t begin, std::size_t en
     return begin < start + kind_ends ? kind : token_kind::plain;
 }
 
-// A modifier key that a chord writes in lower case, as in ctrl+click or ctrl-Z; its letters
-// read as no word of either language.
+// A modifier key that a chord writes in lower case, as in ctrl+click or ctrl-Z, and a key name
+// alone, as in "לחץ ctrl"; its letters read as no word of either language.
 bool is_chord_key(std::string_view word) {
     static constexpr std::string_view keys[] = {"ctrl", "alt", "shift", "meta", "super"};
     return std::find(std::begin(keys), std::end(keys), word) != std::end(keys);
@@ -642,7 +643,9 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
     bool listed = false;
     const double hebrew = hebrew_cost(scratch_, listed);
     const double english = english_cost(latin_) + (grave_is_letter_ ? grave_cost(latin_) : 0);
-    const double gain = std::clamp(english - hebrew, -2000.0, 2000.0);
+    // A modifier key's name, in a chord or alone, as in "לחץ ctrl".
+    const double key_name = is_chord_key(latin_) ? key_name_bits : 0;
+    const double gain = std::clamp(english - hebrew - key_name, -2000.0, 2000.0);
     k = {fingerprint, static_cast<std::int16_t>(std::lround(gain * 16)), listed};
     return k;
 }

@@ -302,6 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
         hard_case{"a Hebrew word in a chord with a key name", false, false, "Ctrl yn`li+Shift inpi", "Ctrl שמאלי+Shift ימני"},
         hard_case{"a key name in lower case in a chord", false, false, "ctrl+wliw lngiwd, wliw+alt ctrl-Z",
                   "ctrl+קליק למחיקה, קליק+alt ctrl-Z"},
+        hard_case{"a key name in lower case alone", false, false, "lgu rl ctrl\nctrl\nlgu rl dnwy",
+                  "לחץ על ctrl\nctrl\nלחץ על המקש"},
         hard_case{"tag names stay, Hebrew in angles does not", false, false, "<b>lgu</b> <lgu k`o kci lagex>",
                   "<b>לחץ</b> <לחץ כאן כדי לבחור>"},
         hard_case{"a placeholder in angles that no tag closes", false, false, "dfo <xega> e`f <bead>", "הזן <רוחב> ואז <גובה>"},
