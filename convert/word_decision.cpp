@@ -474,13 +474,14 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
         if (w.kind != word::either) {
             if ((w.bits & byte_never_hebrew) && w.end - w.begin > 1) remember_latin(line.substr(w.begin, w.end - w.begin), w.fingerprint);
             else if (const std::string_view tag = closed_tag(line, w); tag.size() > 2) remember_latin(tag, w.fingerprint);
-            else if (w.kind == word::kept && w.end - w.begin > 2) remember_names(line, w);
+            else if (w.kept_name) remember_names(line, w);
             neutral_in_line_ = neutral_in_line_ || w.kind == word::neutral;
             continue;
         }
         const known_word& k = weight_of(line.substr(w.begin, w.end - w.begin), w.fingerprint);
         w.hebrew_gain += k.hebrew_gain / 16.0;
         w.listed = k.listed;
+        w.latin_name = k.latin_name;
         w.known_at = static_cast<std::uint32_t>(&k - known_.data());
         if (seen_latin(w.fingerprint)) w.hebrew_gain -= seen_latin_bits;
         if (first == count) {
@@ -532,7 +533,13 @@ bool jumble_decoder::is_lone_prefix(std::string_view line, const word& w) const 
         w.kind = by_number || markup ? word::kept : word::neutral;
         return;
     }
-    if (looks_technical(line, w.begin, w.end, address_in_line) || is_bracketed_code(line, w) || is_copyright(line, w)) {
+    if (looks_technical(line, w.begin, w.end, address_in_line)) {
+        w.kind = word::kept;
+        // Not beside a digit, as a Hebrew word may stand.
+        w.kept_name = !(w.begin > 0 && is_digit(line[w.begin - 1])) && !(w.end < line.size() && is_digit(line[w.end]));
+        return;
+    }
+    if (is_bracketed_code(line, w) || is_copyright(line, w)) {
         w.kind = word::kept;
         return;
     }
@@ -559,9 +566,8 @@ inline void jumble_decoder::remember_reading(const word& w) {
 }
 
 // The names in lower case of a word kept as a file name, an extension, a path, an address or a
-// call, as in image.png, /usr/bin/gitg or printf(), or read as English in a line of English, are
-// Latin where they stand in Hebrew too; not one beside a digit, as a Hebrew word may stand, nor
-// a printf conversion.
+// call, as in image.png, /usr/bin/gitg or printf(), are Latin where they stand in Hebrew too;
+// not one beside a digit, as a Hebrew word may stand.
 void jumble_decoder::remember_names(std::string_view line, const word& w) {
     for (std::size_t i = w.begin; i < w.end;) {
         if (!is_lower(static_cast<unsigned char>(line[i]))) {
@@ -572,7 +578,7 @@ void jumble_decoder::remember_names(std::string_view line, const word& w) {
         std::uint64_t fingerprint = fingerprint_basis;
         while (j < w.end && is_lower(static_cast<unsigned char>(line[j]))) fingerprint = fingerprint_step(fingerprint, line[j++]);
         const unsigned char before = i > 0 ? line[i - 1] : ' ', after = j < line.size() ? line[j] : ' ';
-        if (j - i > 2 && !is_digit(before) && !is_digit(after) && before != '%') remember_latin(line.substr(i, j - i), fingerprint);
+        if (j - i > 2 && !is_digit(before) && !is_digit(after)) remember_latin(line.substr(i, j - i), fingerprint);
         i = j;
     }
 }
@@ -646,7 +652,19 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
     // A modifier key's name, in a chord or alone, as in "לחץ ctrl".
     const double key_name = is_chord_key(latin_) ? key_name_bits : 0;
     const double gain = std::clamp(english - hebrew - key_name, -2000.0, 2000.0);
-    k = {fingerprint, static_cast<std::int16_t>(std::lround(gain * 16)), listed};
+    // Its letters without the marks around them, as in "gitg,", may be a Latin name.
+    const auto letter = [](char c) { return is_lower(static_cast<unsigned char>(c)); };
+    const std::size_t from = std::find_if(text.begin(), text.end(), letter) - text.begin();
+    const std::size_t to = text.rend() - std::find_if(text.rbegin(), text.rend(), letter);
+    const std::string_view core = from < to ? text.substr(from, to - from) : std::string_view();
+    bool latin_name = core.size() > 2 && std::all_of(core.begin(), core.end(), letter) && !english_listed(core);
+    if (latin_name) {
+        scratch_.clear();
+        for (unsigned char c : core) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
+        if (visual_) std::reverse(scratch_.begin(), scratch_.end());
+        latin_name = hebrew_listed(scratch_) == listed::no;
+    }
+    k = {fingerprint, static_cast<std::int16_t>(std::lround(gain * 16)), listed, latin_name};
     return k;
 }
 
@@ -734,7 +752,7 @@ void jumble_decoder::recover_split(std::string_view line, word* words, std::size
     // in Hebrew lines too.
     if (hebrew == 0 && counted >= english_line_words)
         for (const word& w : std::span(words, count))
-            if (w.kind == word::either && w.end - w.begin > 2) remember_names(line, w);
+            if (w.latin_name) remember_names(line, w);
     counts_.words += counted;
     counts_.hebrew += hebrew;
     counts_.listed += listed;

@@ -49,6 +49,8 @@ public:
         unsigned char hebrew = 0;                     // decided: read as Hebrew
         std::array<unsigned char, 2> came_from = {};  // either: the language of the word before it on the best path to each
         bool mark_at_end = false;                     // either: its last byte stays as typed where it is Hebrew
+        bool kept_name = false;                       // kept as a name, a file name, a path, an address or a call
+        bool latin_name = false;                      // either: as known_word's
         unsigned bits = 0;                            // the kinds of its bytes together
         std::uint32_t known_at = 0;                   // either: its place in the cache of weighed words
         // either: what a change of language from the word before it costs, into English and into Hebrew
@@ -73,6 +75,7 @@ private:
         std::uint32_t fingerprint = 0;  // 0: an empty slot
         std::int16_t hebrew_gain = 0;   // in sixteenths of a bit, with what the text's readings say
         bool listed = false;
+        bool latin_name = false;  // of three letters or more, in lower case and in neither word list
         // How often the text has read the word as Hebrew and as English, up to most_readings.
         std::uint8_t read_hebrew = 0, read_english = 0;
     };
