@@ -566,8 +566,8 @@ inline void jumble_decoder::remember_reading(const word& w) {
 }
 
 // The names in lower case of a word kept as a file name, an extension, a path, an address or a
-// call, as in image.png, /usr/bin/gitg or printf(), are Latin where they stand in Hebrew too;
-// not one beside a digit, as a Hebrew word may stand.
+// call, as in image.png, /usr/bin/gitg or printf(), or of one in a line of English, are Latin
+// where they stand in Hebrew too; not one beside a digit, as a Hebrew word may stand.
 void jumble_decoder::remember_names(std::string_view line, const word& w) {
     for (std::size_t i = w.begin; i < w.end;) {
         if (!is_lower(static_cast<unsigned char>(line[i]))) {

@@ -75,7 +75,9 @@ private:
         std::uint32_t fingerprint = 0;  // 0: an empty slot
         std::int16_t hebrew_gain = 0;   // in sixteenths of a bit, with what the text's readings say
         bool listed = false;
-        bool latin_name = false;  // of three letters or more, in lower case and in neither word list
+        // Its letters, without the marks around them, are three or more in lower case, and in
+        // neither word list: a name, if a line of English writes it.
+        bool latin_name = false;
         // How often the text has read the word as Hebrew and as English, up to most_readings.
         std::uint8_t read_hebrew = 0, read_english = 0;
     };
