@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace zefta_test {
@@ -109,8 +110,13 @@ outcome run_program(const std::vector<std::string>& words, const redirect& r) {
         append_quoted(line, wide(w));
     }
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process))
-        throw std::runtime_error("CreateProcessW " + words[0]);
+    // Under wine a start fails now and then while many processes start at once; one that cannot
+    // start fails every time.
+    for (int attempt = 1; !CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process);
+         ++attempt) {
+        if (attempt == 3) throw std::runtime_error("CreateProcessW " + words[0] + ": error " + std::to_string(GetLastError()));
+        Sleep(200);
+    }
     CloseHandle(process.hThread);
     handle child(process.hProcess);
     // only the child holds these ends now, so that each pipe ends when the child does
