@@ -25,6 +25,7 @@ constexpr double comma_prefix_bits = 8;
 constexpr double prefix_switch_bits = 4;
 // A name the text also writes with capitals.
 constexpr double seen_latin_bits = 16;
+// A modifier key's name in lower case, as ctrl: English.
 constexpr double key_name_bits = 30;
 // Words decided in a line, none of them Hebrew, that make it a line of English.
 constexpr std::size_t english_line_words = 5;
@@ -609,13 +610,16 @@ std::pair<std::size_t, std::uint32_t> jumble_decoder::latin_slot(std::string_vie
     // An English word such as "To" says nothing of "to", which may be Hebrew typed in English mode.
     if (english_listed(latin_)) return nowhere;
     // A name in lower case may be Hebrew words run together, as in "dweau.dfd" for הקובץ.הזה.
-    if (!capitals) {
-        scratch_.clear();
-        for (unsigned char c : latin_) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
-        if (visual_) std::reverse(scratch_.begin(), scratch_.end());
-        if (hebrew_listed(scratch_) != listed::no) return nowhere;
-    }
+    if (!capitals && reads_as_hebrew_word(latin_)) return nowhere;
     return {h & (latin_seen_.size() - 1), tag_of(h)};
+}
+
+// Whether the letters, read as Hebrew, are a listed word.
+bool jumble_decoder::reads_as_hebrew_word(std::string_view text) {
+    scratch_.clear();
+    for (unsigned char c : text) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
+    if (visual_) std::reverse(scratch_.begin(), scratch_.end());
+    return hebrew_listed(scratch_) != listed::no;
 }
 
 bool jumble_decoder::seen_latin(std::uint64_t fingerprint) const {
@@ -657,13 +661,8 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
     const std::size_t from = std::find_if(text.begin(), text.end(), letter) - text.begin();
     const std::size_t to = text.rend() - std::find_if(text.rbegin(), text.rend(), letter);
     const std::string_view core = from < to ? text.substr(from, to - from) : std::string_view();
-    bool latin_name = core.size() > 2 && std::all_of(core.begin(), core.end(), letter) && !english_listed(core);
-    if (latin_name) {
-        scratch_.clear();
-        for (unsigned char c : core) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
-        if (visual_) std::reverse(scratch_.begin(), scratch_.end());
-        latin_name = hebrew_listed(scratch_) == listed::no;
-    }
+    const bool latin_name = core.size() > 2 && std::all_of(core.begin(), core.end(), letter) && !english_listed(core) &&
+                            !reads_as_hebrew_word(core);
     k = {fingerprint, static_cast<std::int16_t>(std::lround(gain * 16)), listed, latin_name};
     return k;
 }
