@@ -307,8 +307,10 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
     if (is_digit(before) || is_digit(after)) return true;
     static constexpr byte_set before_technical("\\$@{=~");
-    // Not the meaning of a number, as in (0=centre, 1=left).
-    if (before_technical.has(before) && !(before == '=' && is_digit(before2))) return true;
+    // Not the meaning of a number, as in (0=centre, 1=left), nor a backslash that parts two words
+    // as a slash does, as in קלט\פלט.
+    if (before_technical.has(before) && !(before == '=' && is_digit(before2)) && !(before == '\\' && is_alnum(before2)))
+        return true;
     if (after == '@' || after == '=' || after == '}') return true;
     // A call, as in free(); not a plural ending, as in "column(s)".
     if (after == '(' && after2 == ')') return true;
@@ -363,7 +365,7 @@ inline std::array<float, 2> jumble_decoder::change_bits(std::string_view line, c
     const bool next_to = w.begin == previous.end + 1;
     double switch_bits = language_switch_bits;
     if (!(next_to && joint == ' ')) {
-        const bool joined = (next_to && ((joint == '-' && !lone_prefix) || joint == '/' || joint == ':')) ||
+        const bool joined = (next_to && ((joint == '-' && !lone_prefix) || joint == '/' || joint == '\\' || joint == ':')) ||
                             is_bracketed_ending(line, previous, w);
         const bool aside = set_apart(line, w) || set_apart(line, previous);
         switch_bits = joined ? joined_switch_bits : aside ? aside_switch_bits : language_switch_bits;

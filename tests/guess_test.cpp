@@ -289,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "הקובץ notes.txt עם --help נשלח אל mail@example.org"},
         hard_case{"a prefix joined to a name by a hyphen", false, false, "rckeo d-DNS pkyl", "עדכון ה-DNS נכשל"},
         hard_case{"a slash between Hebrew words", false, false, "wx`/kzea `z dweau", "קרא/כתוב את הקובץ"},
+        hard_case{"a backslash between Hebrew words, not an escape after a blank", false, false,
+                  "qtxiiz wlh\\tlh dze \\n", "ספריית קלט\\פלט התו \\n"},
         hard_case{"an access key inside a Hebrew word", false, false, "_tzg `z dweau dfd", "_פתח את הקובץ הזה"},
         hard_case{"strftime letters inside Hebrew", false, false, "dyrd rkyie %l:%M %p aaewx", "השעה עכשיו %l:%M %p בבוקר"},
         hard_case{"Hebrew after an address in markup", false, false, "<a href=\"https://example.org/he/\">nifm dzxbem</a>",
