@@ -682,23 +682,22 @@ void jumble_decoder::decide(std::string_view line, word* words, std::size_t coun
     }
     words[first].hebrew = s;
     if (!neutral_in_line_) return;
-    // A word between others takes the language of the one before it, or else of the one after;
-    // marks that touch a name or a placeholder (the quotes of '%s' or '{1}') stay with it, unless
-    // they are keys that type a mark in Hebrew only (w%s' is '%s' typed before switching).
+    // A word between others takes the language of the one before it, or else of the one after: a
+    // mark typed after Hebrew, even a blank apart, was typed in Hebrew, and one after a name or a
+    // placeholder in English. Marks that touch a name or a placeholder (the quotes of '%s' or
+    // '{1}') stay with it, unless they are keys that type a mark in Hebrew only (w%s' is '%s'
+    // typed before switching).
     int before = -1;
     for (std::size_t n = 0; n < count; ++n) {
         word& w = words[n];
         if (w.kind == word::either) before = w.hebrew;
+        if (w.kind == word::kept && is_alnum(static_cast<unsigned char>(line[w.end - 1]))) before = 0;
         if (w.kind != word::neutral) continue;
         const bool mark_key = !is_lower(static_cast<unsigned char>(line[w.begin]));
         auto touches = [&](std::size_t from, std::size_t to) { return from == to || (mark_key && no_blank(line, from, to)); };
         const bool touches_kept = (n > 0 && words[n - 1].kind == word::kept && touches(words[n - 1].end, w.begin)) ||
                                   (n + 1 < count && words[n + 1].kind == word::kept && touches(w.end, words[n + 1].begin));
-        // A slash or a quote between blanks is itself; in Hebrew its key types a mark that follows a
-        // word. Two such keys, as in ",,", are letters: tav, tav.
-        const bool alone = mark_key && w.end - w.begin == 1 && (w.begin == 0 || is_blank(line[w.begin - 1])) &&
-                           (w.end == line.size() || is_blank(line[w.end]));
-        w.hebrew = static_cast<unsigned char>(!touches_kept && !alone && (before == -1 ? words[first].hebrew : before));
+        w.hebrew = static_cast<unsigned char>(!touches_kept && (before == -1 ? words[first].hebrew : before));
     }
 }
 

@@ -355,6 +355,8 @@ INSTANTIATE_TEST_SUITE_P(
         hard_case{"a word in quotes typed in English mode", true, false, "vasv 'url' thbu ,ehi", "השדה 'url' אינו תקין"},
         hard_case{"a full stop typed with the tag after it, a final letter's key before one", true, false,
                   "kt bnmt vhuo.</b> <b>kj.</b>", "לא נמצא היום.</b> <b>לחץ</b>"},
+        hard_case{"a mark a blank after Hebrew is typed in Hebrew, one after a name in English", true, false,
+                  "vcjhrv ' t, vbu; ' vcr/ PNG / JPEG", "הבחירה , את הנוף , הבר. PNG / JPEG"},
         hard_case{"a slash before a capital stands between words", true, false, "thi snu, ,ekhyur/DVD", "אין דמות תקליטור/DVD"},
         hard_case{"a name that a line of English writes is Latin in Hebrew too", false, false,
                   "read the eigf data of each photo\npwar nzej pzepi eigf `m fnio",
