@@ -39,6 +39,8 @@ constexpr double opening_comma_bits = 8;
 // English writes a grave accent only to open a quote, as in `name'; in 7-bit text it is alef, a
 // common letter. A word that has one beside a letter is seldom English.
 constexpr double grave_bits = 24;
+// A listed Hebrew word that a number ends, as in תאריך1, is still more often a name, as in prc1.
+constexpr double numbered_word_bits = 16;
 
 // A word the text has read one way n times gains log2(1 + n) bits for that way: what one more
 // reading adds, in sixteenths of a bit.
@@ -291,7 +293,7 @@ bool closed_in(std::string_view line, std::size_t begin, std::size_t end) {
 
 // Names, options, addresses and markup keep Latin letters whatever the letters say. The token
 // is looked at only where it counts: most lines hold no address and most words touch no slash.
-bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, bool address_in_line) {
+bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, bool address_in_line, bool numbered_hebrew) {
     if (address_in_line && token_around(line, begin, end) == token_kind::address) return true;
     // Read from the keys, a slash is a word's byte (Hebrew's full stop): the name of a closing
     // tag, as in </td>, is looked at behind it.
@@ -305,7 +307,7 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
         return true;
     const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
     const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
-    if (is_digit(before) || is_digit(after)) return true;
+    if ((is_digit(before) || is_digit(after)) && !numbered_hebrew) return true;
     static constexpr byte_set before_technical("\\$@{=~");
     // Not the meaning of a number, as in (0=centre, 1=left), nor a backslash that parts two words
     // as a slash does, as in קלט\פלט.
@@ -511,6 +513,30 @@ bool jumble_decoder::is_lone_prefix(std::string_view line, const word& w) const 
     return w.end - w.begin == 1 && joins_front(reading_.as_hebrew(static_cast<unsigned char>(line[w.begin])));
 }
 
+// A Hebrew word that a number ends, as in תאריך1 or 2גיליון: its letters read as a listed word
+// and the number stands at the token's edge, not inside a name such as x11vnc or txt2tags.
+bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) const {
+    const std::size_t size = w.end - w.begin;
+    const bool digit_before = w.begin > 0 && is_digit(line[w.begin - 1]);
+    const bool digit_after = w.end < line.size() && is_digit(line[w.end]);
+    if (!(digit_before || digit_after) || size < 3 || size > 32) return false;
+    auto name_byte = [](char c) { return is_alnum(static_cast<unsigned char>(c)) || c == '_'; };
+    if (digit_before) {
+        std::size_t at = w.begin - 1;
+        while (at > 0 && is_digit(line[at - 1])) --at;
+        if (at > 0 && name_byte(line[at - 1])) return false;
+    }
+    if (digit_after) {
+        std::size_t at = w.end + 1;
+        while (at < line.size() && is_digit(line[at])) ++at;
+        if (at < line.size() && name_byte(line[at])) return false;
+    }
+    std::array<char, 32> iso;
+    for (std::size_t i = 0; i < size; ++i) iso[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[w.begin + i])));
+    if (visual_) std::reverse(iso.begin(), iso.begin() + static_cast<std::ptrdiff_t>(size));
+    return hebrew_listed(std::string_view(iso.data(), size)) != listed::no;
+}
+
 // Whether a word is kept, neutral or either, by its bytes and what stands around it; the gain of
 // a lone prefix before a hyphen or a comma. Inline: it is called for every word, from one place.
 [[gnu::always_inline]] inline void jumble_decoder::classify(std::string_view line, word& w, bool address_in_line) const {
@@ -536,12 +562,14 @@ bool jumble_decoder::is_lone_prefix(std::string_view line, const word& w) const 
         w.kind = by_number || markup ? word::kept : word::neutral;
         return;
     }
-    if (looks_technical(line, w.begin, w.end, address_in_line)) {
+    const bool numbered_hebrew = is_numbered_hebrew(line, w);
+    if (looks_technical(line, w.begin, w.end, address_in_line, numbered_hebrew)) {
         w.kind = word::kept;
         // Not beside a digit, as a Hebrew word may stand.
         w.kept_name = !(w.begin > 0 && is_digit(line[w.begin - 1])) && !(w.end < line.size() && is_digit(line[w.end]));
         return;
     }
+    if (numbered_hebrew) w.hebrew_gain -= numbered_word_bits;
     if (is_bracketed_code(line, w) || is_copyright(line, w)) {
         w.kind = word::kept;
         return;
