@@ -41,6 +41,8 @@ constexpr double opening_comma_bits = 8;
 constexpr double grave_bits = 24;
 // A listed Hebrew word that a number ends, as in תאריך1, is still more often a name, as in prc1.
 constexpr double numbered_word_bits = 16;
+// Hebrew writes its abbreviations with a double quote before the last letter; English has none.
+constexpr double acronym_bits = 24;
 
 // A word the text has read one way n times gains log2(1 + n) bits for that way: what one more
 // reading adds, in sixteenths of a bit.
@@ -340,6 +342,13 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     // A scheme, as in mailto: or http://; names joined by a colon share their language instead.
     if (after == ':' && after2 == '/') return true;
     return false;
+}
+
+// Letters with a double quote before the last, as in ק"ב or צה"ל.
+bool is_acronym(std::string_view iso) {
+    const std::size_t n = iso.size();
+    return n >= 3 && iso[n - 2] == '"' && is_iso_letter(iso[n - 1]) &&
+           std::all_of(iso.begin(), iso.end() - 2, [](char c) { return is_iso_letter(c); });
 }
 
 }  // namespace
@@ -685,7 +694,8 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
     const double english = english_cost(latin_) + (grave_is_letter_ ? grave_cost(latin_) : 0);
     // A modifier key's name, in a chord or alone, as in "לחץ ctrl".
     const double key_name = is_chord_key(latin_) ? key_name_bits : 0;
-    const double gain = std::clamp(english - hebrew - key_name, -2000.0, 2000.0);
+    const double acronym = is_acronym(scratch_) ? acronym_bits : 0;
+    const double gain = std::clamp(english - hebrew - key_name + acronym, -2000.0, 2000.0);
     // Its letters without the marks around them, as in "gitg,", may be a Latin name.
     const auto letter = [](char c) { return is_lower(static_cast<unsigned char>(c)); };
     const std::size_t from = std::find_if(text.begin(), text.end(), letter) - text.begin();

@@ -301,6 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "הסוכן gvfsd-admin לא נמצא במערכת"},
         hard_case{"a Hebrew word that a number ends, not a name with a number inside", false, false,
                   "DAYS(z`xij1 ;z`xij2)\nlnyl a`nvrez x11vnc: `e prc1", "DAYS(תאריך1 ;תאריך2)\nלמשל באמצעות x11vnc: או prc1"},
+        hard_case{"a Hebrew abbreviation, a double quote before its last letter", false, false, "drxj dpekgi (r\"p)",
+                  "הערך הנוכחי (ע\"נ)"},
         hard_case{"no Hebrew word has a final form inside", false, false, "ybi`z libmtp klliz", "שגיאת libmtp כללית"},
         hard_case{"every word of an option stays", false, false, "d`tyxez --startup-id cexyz fdez", "האפשרות --startup-id דורשת זהות"},
         hard_case{"a Hebrew word in a chord with a key name", false, false, "Ctrl yn`li+Shift inpi", "Ctrl שמאלי+Shift ימני"},
