@@ -130,10 +130,11 @@ text_kind in_order(hebrew_coding coding, const run_votes& v) {
     return {coding, visual ? text_order::visual : text_order::logical, v.runs, visual ? v.reversed : v.forward};
 }
 
-// English read as jumble gives a listed Hebrew word here and there, but seldom a line of them;
-// a short text of Hebrew names may give no such line, but most of its words read as Hebrew.
+// English read as jumble gives a listed Hebrew word here and there, but seldom a line of them,
+// and never a long one: a mail's headers may come before one line of Hebrew. A short text of
+// Hebrew names may give no such line, but most of its words read as Hebrew.
 bool holds_hebrew(const word_counts& c) {
-    return c.hebrew_lines >= 2 || (c.listed >= 2 && c.hebrew * 8 >= c.words);
+    return c.hebrew_lines >= 2 || c.long_hebrew_lines >= 1 || (c.listed >= 2 && c.hebrew * 8 >= c.words);
 }
 
 text_kind jumble_kind(std::string_view text) {

@@ -796,6 +796,7 @@ void jumble_decoder::recover_split(std::string_view line, word* words, std::size
     counts_.listed += listed;
     counts_.lines += counted > 0;
     counts_.hebrew_lines += listed >= 2 && 2 * hebrew >= counted;
+    counts_.long_hebrew_lines += listed >= 4 && 2 * hebrew >= counted;
 }
 
 }  // namespace zefta

@@ -19,6 +19,7 @@ struct word_counts {
     std::size_t listed = 0;  // of those, in the Hebrew word list
     std::size_t lines = 0;
     std::size_t hebrew_lines = 0;  // mostly Hebrew, with two listed words: what detection trusts
+    std::size_t long_hebrew_lines = 0;  // of those, with four listed words
 };
 
 // A token is a run of bytes between blanks. Every word of an address or an option keeps its

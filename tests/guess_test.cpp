@@ -222,6 +222,18 @@ TEST(Guess, NamesThatTheStartWritesWithCapitalsCountFromTheFirstLine) {
               "שמור את התמונה כקובץ png\nהתמונה נשמרה כקובץ PNG\n");
 }
 
+TEST(Guess, OneLongLineOfHebrewAfterAMailsHeadersIsFound) {
+    const std::string headers =
+        "Received: from mail.example.org by mx.example.org with smtp for ruth; mon, may 3 1999\n"
+        "Received: from the local host by mail.example.org with esmtp id on the queue\n"
+        "From: Dan Levi <dan@example.org>\nTo: Ruth Cohen <ruth@example.org>\nSubject: the meeting\n"
+        "Date: Mon, 3 May 1999 10:00:00 +0300\nMessage-ID: <123@example.org>\nMIME-Version: 1.0\n"
+        "Content-Type: text/plain; charset=us-ascii\nX-Mailer: mutt 1.2\n\n";
+    const std::string file = file_with(headers + "dtbiyd ypward lngx zzwiim agcx diyiaez\n");
+    EXPECT_EQ(run_zefta({"g", file}).out, headers + "הפגישה שנקבעה למחר תתקיים בחדר הישיבות\n");
+    EXPECT_EQ(run_zefta({"G", file}).status, 0);
+}
+
 TEST(Guess, FailuresAreReported) {
     redirect full_disk;
     if (on_linux)
