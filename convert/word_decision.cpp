@@ -356,6 +356,9 @@ bool is_acronym(std::string_view iso) {
 jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual)
     : reading_(reading), visual_(visual), grave_is_letter_(is_iso_letter(reading.as_hebrew('`'))) {
     for (unsigned c = 0; c < 256; ++c) {
+        // Not the full stop, which opens an extension, as in .txt.
+        opens_no_word_[c] = reading.in_word[c] && !is_lower(static_cast<unsigned char>(c)) && c != '.' &&
+                            is_final_form(reading.as_hebrew(static_cast<unsigned char>(c)));
         const bool final_mark = c == ',' || c == '.' || c == ';';
         const bool joiner = c == '\'' || c == '"' || c == '_' || c == '&';
         const bool before_conversion = c == '%' || std::string_view(".$+#-'0123456789").find(static_cast<char>(c)) != std::string_view::npos;
@@ -398,7 +401,11 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
     unsigned before = 0;   // the kind of the byte before i; none at the start
     while (i < size) {
         const unsigned kind = byte_kinds_[bytes[i]];
-        if (!(kind & byte_in_word)) {
+        // A final form opens no Hebrew word: its key before letters is the mark, as in ;"nafur,".
+        if (!(kind & byte_in_word) ||
+            (opens_no_word_[bytes[i]] && i + 1 < size &&
+             ((byte_kinds_[bytes[i + 1]] & byte_letter) ||
+              ((byte_kinds_[bytes[i + 1]] & byte_joiner) && i + 2 < size && (byte_kinds_[bytes[i + 2]] & byte_letter))))) {
             between |= kind;
             before = kind;
             ++i;

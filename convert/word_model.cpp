@@ -74,13 +74,12 @@ constexpr std::array<bool, 256> named_letters(std::initializer_list<std::string_
 // those rules.
 double misplaced_marks(std::string_view iso) {
     static constexpr auto takes_geresh = named_letters({"gimel", "zayin", "tsadi", "tsadi sofit", "tav"});
-    static constexpr auto final_form = named_letters({"kaf sofit", "mem sofit", "nun sofit", "pe sofit", "tsadi sofit"});
     static constexpr auto has_final_form = named_letters({"kaf", "mem", "nun", "pe", "tsadi"});
     double bits = iso.size() > 1 && has_final_form[static_cast<unsigned char>(iso.back())] ? open_end_bits : 0;
     for (std::size_t i = 1; i < iso.size(); ++i) {
         const auto c = static_cast<unsigned char>(iso[i]), before = static_cast<unsigned char>(iso[i - 1]);
         if (c == '\'' && !takes_geresh[before]) bits += stray_geresh_bits;
-        if (final_form[before] && c != '\'' && c != '"') bits += inner_final_bits;
+        if (is_final_form(before) && c != '\'' && c != '"') bits += inner_final_bits;
     }
     return bits;
 }
@@ -105,6 +104,11 @@ double hebrew_word_bits(std::string_view iso, bool& in_list) {
 double english_word_bits(std::string_view lower) {
     const double letters = english_letter_bits(lower);
     return english_listed(lower) ? std::min(letters, english_listed_bits) : letters + english_unlisted_bits;
+}
+
+bool is_final_form(unsigned char iso) {
+    static constexpr auto final_form = named_letters({"kaf sofit", "mem sofit", "nun sofit", "pe sofit", "tsadi sofit"});
+    return final_form[iso];
 }
 
 bool joins_front(unsigned char iso) {

@@ -11,6 +11,9 @@ enum class listed { no, with_prefix, yes };
 // with_prefix: a listed word behind one to three of the letters that join a word's front.
 listed hebrew_listed(std::string_view iso);
 
+// The forms a letter takes at a word's end only.
+bool is_final_form(unsigned char iso);
+
 // The letters that join the front of a word: "and", "the", "in", "as", "to", "from", "that".
 bool joins_front(unsigned char iso);
 
