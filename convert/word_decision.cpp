@@ -41,6 +41,8 @@ constexpr double opening_comma_bits = 8;
 constexpr double grave_bits = 24;
 // A listed Hebrew word that a number ends, as in תאריך1, is still more often a name, as in prc1.
 constexpr double numbered_word_bits = 16;
+// A comma before a tag, as in "settings,</b>", is seldom the mark; the key types tav there.
+constexpr double comma_before_markup_bits = 7;
 // Hebrew writes its abbreviations with a double quote before the last letter; English has none.
 constexpr double acronym_bits = 24;
 
@@ -592,7 +594,7 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
     }
     const char after = w.end < line.size() ? line[w.end] : ' ';
     if (after == '<' && text.size() > 1 && (text.back() == '.' || text.back() == ',' || text.back() == ';')) {
-        const double better = mark_before_markup(text, reading_);
+        const double better = mark_before_markup(text, reading_) - (text.back() == ',' ? comma_before_markup_bits : 0);
         w.mark_at_end = better > 0;
         w.hebrew_gain += std::max(better, 0.0);
     }

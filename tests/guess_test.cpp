@@ -375,6 +375,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "vcjhrv ' t, vbu; ' vcr/ PNG / JPEG", "הבחירה , את הנוף , הבר. PNG / JPEG"},
         hard_case{"the key of a final form before letters is the mark", true, false,
                   "xfuo vgrfho cgnusv\n(A9:A11 ;\"nafur,\" ;DSUM(A1:C5", "סכום הערכים בעמודה\n(A9:A11 ;\"משכורת\" ;DSUM(A1:C5"},
+        hard_case{"a comma's key before a tag is tav", true, false, "<b>yghb, uanhr, vdsru,</b>",
+                  "<b>טעינת ושמירת הגדרות</b>"},
         hard_case{"a slash before a capital stands between words", true, false, "thi snu, ,ekhyur/DVD", "אין דמות תקליטור/DVD"},
         hard_case{"a name that a line of English writes is Latin in Hebrew too", false, false,
                   "read the eigf data of each photo\npwar nzej pzepi eigf `m fnio",
