@@ -358,10 +358,9 @@ bool is_acronym(std::string_view iso) {
 jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual)
     : reading_(reading), visual_(visual), grave_is_letter_(is_iso_letter(reading.as_hebrew('`'))) {
     for (unsigned c = 0; c < 256; ++c) {
-        // Not the full stop, which opens an extension, as in .txt.
-        opens_no_word_[c] = reading.in_word[c] && !is_lower(static_cast<unsigned char>(c)) && c != '.' &&
-                            is_final_form(reading.as_hebrew(static_cast<unsigned char>(c)));
         const bool final_mark = c == ',' || c == '.' || c == ';';
+        // Not the full stop, which opens an extension, as in .txt.
+        opens_no_word_[c] = final_mark && c != '.' && reading.in_word[c] && is_final_form(reading.as_hebrew(static_cast<unsigned char>(c)));
         const bool joiner = c == '\'' || c == '"' || c == '_' || c == '&';
         const bool before_conversion = c == '%' || std::string_view(".$+#-'0123456789").find(static_cast<char>(c)) != std::string_view::npos;
         byte_kinds_[c] = static_cast<unsigned char>((reading.never_hebrew[c] ? byte_never_hebrew : 0) |
@@ -405,7 +404,7 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
         const unsigned kind = byte_kinds_[bytes[i]];
         // A final form opens no Hebrew word: its key before letters is the mark, as in ;"nafur,".
         if (!(kind & byte_in_word) ||
-            (opens_no_word_[bytes[i]] && i + 1 < size &&
+            (!(kind & byte_not_final_mark) && opens_no_word_[bytes[i]] && i + 1 < size &&
              ((byte_kinds_[bytes[i + 1]] & byte_letter) ||
               ((byte_kinds_[bytes[i + 1]] & byte_joiner) && i + 2 < size && (byte_kinds_[bytes[i + 2]] & byte_letter))))) {
             between |= kind;
@@ -580,7 +579,8 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         w.kind = by_number || markup ? word::kept : word::neutral;
         return;
     }
-    const bool numbered_hebrew = is_numbered_hebrew(line, w);
+    const bool numbered_hebrew = ((w.begin > 0 && is_digit(line[w.begin - 1])) || (w.end < line.size() && is_digit(line[w.end]))) &&
+                                 is_numbered_hebrew(line, w);
     if (looks_technical(line, w.begin, w.end, address_in_line, numbered_hebrew)) {
         w.kind = word::kept;
         // Not beside a digit, as a Hebrew word may stand.

@@ -108,7 +108,7 @@ private:
                                    byte_joiner = 16, byte_before_conversion = 32, byte_address_mark = 64,
                                    byte_line_feed = 128;
     std::array<unsigned char, 256> byte_kinds_;
-    std::array<bool, 256> opens_no_word_;  // a mark's key that reads as a final form
+    std::array<bool, 256> opens_no_word_;  // a final mark's key that reads as a final form
     bool visual_;
     bool grave_is_letter_;  // the grave accent is alef, as in 7-bit text
     // What the decoder changes starts on a cache line of its own: sharing one with what the
