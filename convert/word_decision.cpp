@@ -530,13 +530,14 @@ bool jumble_decoder::is_lone_prefix(std::string_view line, const word& w) const 
     return w.end - w.begin == 1 && joins_front(reading_.as_hebrew(static_cast<unsigned char>(line[w.begin])));
 }
 
-// A Hebrew word that a number ends, as in תאריך1 or 2גיליון: its letters read as a listed word
-// and the number stands at the token's edge, not inside a name such as x11vnc or txt2tags.
+// Whether a word beside a digit is a Hebrew word that a number ends, as in תאריך1 or 2גיליון:
+// its letters read as a listed word and the number stands at the token's edge, not inside a name
+// such as x11vnc or txt2tags.
 bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) const {
     const std::size_t size = w.end - w.begin;
+    if (size < 3 || size > 32) return false;
     const bool digit_before = w.begin > 0 && is_digit(line[w.begin - 1]);
     const bool digit_after = w.end < line.size() && is_digit(line[w.end]);
-    if (!(digit_before || digit_after) || size < 3 || size > 32) return false;
     auto name_byte = [](char c) { return is_alnum(static_cast<unsigned char>(c)) || c == '_'; };
     if (digit_before) {
         std::size_t at = w.begin - 1;
@@ -579,12 +580,12 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         w.kind = by_number || markup ? word::kept : word::neutral;
         return;
     }
-    const bool numbered_hebrew = ((w.begin > 0 && is_digit(line[w.begin - 1])) || (w.end < line.size() && is_digit(line[w.end]))) &&
-                                 is_numbered_hebrew(line, w);
+    const bool by_digit = (w.begin > 0 && is_digit(line[w.begin - 1])) || (w.end < line.size() && is_digit(line[w.end]));
+    const bool numbered_hebrew = by_digit && is_numbered_hebrew(line, w);
     if (looks_technical(line, w.begin, w.end, address_in_line, numbered_hebrew)) {
         w.kind = word::kept;
         // Not beside a digit, as a Hebrew word may stand.
-        w.kept_name = !(w.begin > 0 && is_digit(line[w.begin - 1])) && !(w.end < line.size() && is_digit(line[w.end]));
+        w.kept_name = !by_digit;
         return;
     }
     if (numbered_hebrew) w.hebrew_gain -= numbered_word_bits;
