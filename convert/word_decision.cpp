@@ -534,8 +534,7 @@ bool jumble_decoder::is_lone_prefix(std::string_view line, const word& w) const 
 // its letters read as a listed word and the number stands at the token's edge, not inside a name
 // such as x11vnc or txt2tags.
 bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) const {
-    const std::size_t size = w.end - w.begin;
-    if (size < 3 || size > 32) return false;
+    if (w.end - w.begin < 3) return false;
     const bool digit_before = w.begin > 0 && is_digit(line[w.begin - 1]);
     const bool digit_after = w.end < line.size() && is_digit(line[w.end]);
     auto name_byte = [](char c) { return is_alnum(static_cast<unsigned char>(c)) || c == '_'; };
@@ -549,10 +548,7 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         while (at < line.size() && is_digit(line[at])) ++at;
         if (at < line.size() && name_byte(line[at])) return false;
     }
-    std::array<char, 32> iso;
-    for (std::size_t i = 0; i < size; ++i) iso[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[w.begin + i])));
-    if (visual_) std::reverse(iso.begin(), iso.begin() + static_cast<std::ptrdiff_t>(size));
-    return hebrew_listed(std::string_view(iso.data(), size)) != listed::no;
+    return reads_as_hebrew_word(line.substr(w.begin, w.end - w.begin));
 }
 
 // Whether a word is kept, neutral or either, by its bytes and what stands around it; the gain of
@@ -663,12 +659,14 @@ std::pair<std::size_t, std::uint32_t> jumble_decoder::latin_slot(std::string_vie
     return {h & (latin_seen_.size() - 1), tag_of(h)};
 }
 
-// Whether the letters, read as Hebrew, are a listed word.
-bool jumble_decoder::reads_as_hebrew_word(std::string_view text) {
-    scratch_.clear();
-    for (unsigned char c : text) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
-    if (visual_) std::reverse(scratch_.begin(), scratch_.end());
-    return hebrew_listed(scratch_) != listed::no;
+// Whether the letters, read as Hebrew, are a listed word; none is longer than 32 letters. Const
+// and without a member to write, for the splitters too.
+bool jumble_decoder::reads_as_hebrew_word(std::string_view text) const {
+    std::array<char, 32> iso;
+    if (text.size() > iso.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) iso[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(text[i])));
+    if (visual_) std::reverse(iso.begin(), iso.begin() + static_cast<std::ptrdiff_t>(text.size()));
+    return hebrew_listed(std::string_view(iso.data(), text.size())) != listed::no;
 }
 
 bool jumble_decoder::seen_latin(std::uint64_t fingerprint) const {

@@ -97,7 +97,7 @@ private:
     void remember_latin(std::string_view text, std::uint64_t fingerprint);
     void remember_names(std::string_view line, const word& w);
     std::pair<std::size_t, std::uint32_t> latin_slot(std::string_view text);
-    bool reads_as_hebrew_word(std::string_view text);
+    bool reads_as_hebrew_word(std::string_view text) const;
     bool is_numbered_hebrew(std::string_view line, const word& w) const;
     bool seen_latin(std::uint64_t fingerprint) const;
 
