@@ -138,10 +138,18 @@ double grave_cost(std::string_view lower) {
     return bits;
 }
 
-// printf flags, width and precision between % and its conversion letter.
+bool is_name_byte(unsigned char c) { return is_alnum(c) || c == '_'; }
+
+// printf flags, width and precision between % and its conversion letter, with strftime's flags,
+// as in %_d or %^a; before them, the name of a Python conversion, as in %(count)d.
 bool after_percent(std::string_view line, std::size_t at) {
-    while (at > 0 && (is_digit(line[at - 1]) || std::string_view(".$+#-'").find(line[at - 1]) != std::string_view::npos))
-        --at;
+    static constexpr byte_set flags(".$+#-'_^0123456789");
+    while (at > 0 && flags.has(line[at - 1])) --at;
+    if (at > 0 && line[at - 1] == ')') {
+        std::size_t open = at - 1;
+        while (open > 0 && is_name_byte(line[open - 1])) --open;
+        if (open > 0 && open < at - 1 && line[open - 1] == '(') at = open - 1;
+    }
     return at > 0 && line[at - 1] == '%';
 }
 
@@ -285,6 +293,18 @@ bool is_chord_key(std::string_view word) {
     return std::find(std::begin(keys), std::end(keys), word) != std::end(keys);
 }
 
+// Whether the letters that end before at, in either case, name a modifier key, as Alt does in Alt+a.
+bool after_chord_key(std::string_view line, std::size_t at) {
+    std::array<char, 5> lower;
+    std::size_t n = 0;
+    for (; at > 0 && (is_lower(line[at - 1]) || is_upper(line[at - 1])); --at) {
+        if (n == lower.size()) return false;
+        lower[n++] = static_cast<char>(line[at - 1] | 0x20);
+    }
+    std::reverse(lower.begin(), lower.begin() + static_cast<std::ptrdiff_t>(n));
+    return n > 0 && is_chord_key(std::string_view(lower.data(), n));
+}
+
 // Whether the line closes the tag named by the bytes from begin to end, or the name ends a tag
 // that closes itself, as in <nl/>.
 bool closed_in(std::string_view line, std::size_t begin, std::size_t end) {
@@ -305,12 +325,19 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
     const unsigned char after = end < line.size() ? line[end] : ' ';
     // Every rule below needs one of these beside the word, and most words have neither.
-    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-+"), technical_after("0123456789@=}(+_./:-");
+    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-+*^"), technical_after("0123456789@=}(+_./:-*^");
     if (!technical_before.has(before) && !technical_after.has(after)) return false;
     if ((before == '+' || before == '-' || after == '+' || after == '-') && is_chord_key(line.substr(begin, end - begin)))
         return true;
+    // The letter pressed with a modifier, as in Alt+a or Ctrl-c; Hebrew names what is done with
+    // one, as in Ctrl+לחיצה.
+    if ((before == '+' || before == '-') && end - begin == 1 && after_chord_key(line, begin - 1)) return true;
     const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
     const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
+    // A variable or a constant in a formula with a number, as in 2*pi or x^2; not a Hebrew word
+    // there, as in 5*היסט.
+    if (end - begin <= 2 && (((before == '*' || before == '^') && is_digit(before2)) || ((after == '*' || after == '^') && is_digit(after2))))
+        return true;
     if ((is_digit(before) || is_digit(after)) && !numbered_hebrew) return true;
     static constexpr byte_set before_technical("\\$@{=~");
     // Not the meaning of a number, as in (0=centre, 1=left), nor a backslash that parts two words
@@ -362,7 +389,7 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual)
         // Not the full stop, which opens an extension, as in .txt.
         opens_no_word_[c] = final_mark && c != '.' && reading.in_word[c] && is_final_form(reading.as_hebrew(static_cast<unsigned char>(c)));
         const bool joiner = c == '\'' || c == '"' || c == '_' || c == '&';
-        const bool before_conversion = c == '%' || std::string_view(".$+#-'0123456789").find(static_cast<char>(c)) != std::string_view::npos;
+        const bool before_conversion = c == '%' || std::string_view(".$+#-'_^)0123456789").find(static_cast<char>(c)) != std::string_view::npos;
         byte_kinds_[c] = static_cast<unsigned char>((reading.never_hebrew[c] ? byte_never_hebrew : 0) |
                                                     (final_mark ? 0 : byte_not_final_mark) |
                                                     (is_iso_letter(reading.as_hebrew(static_cast<unsigned char>(c))) && !final_mark ? byte_letter : 0) |
@@ -413,6 +440,17 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
             if (kind & byte_line_feed) break;
             continue;
         }
+        // The name of a Python conversion, as in %(count)d, stays whole.
+        if (i > 1 && text[i - 1] == '(' && text[i - 2] == '%') {
+            std::size_t close = i;
+            while (close < size && is_name_byte(bytes[close])) ++close;
+            if (close > i && close < size && text[close] == ')') {
+                words.push_back({i, close, word::kept});
+                i = close;
+                before = byte_kinds_[bytes[i - 1]];
+                continue;
+            }
+        }
         std::size_t j = i;
         unsigned bits = 0;
         std::uint64_t fingerprint = fingerprint_basis;
@@ -441,7 +479,12 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
             }
         }
         if ((before & byte_before_conversion) && after_percent(text, i)) {
-            const std::size_t n = conversion_length(text.substr(i, j - i), is_digit(text[i - 1]));
+            // A name between two %, as in %artist% or %title%, is a placeholder of its own; not a
+            // conversion letter before a Hebrew word, as in %sחודש%s.
+            std::size_t n = conversion_length(text.substr(i, j - i), is_digit(text[i - 1]));
+            if (text[i - 1] == '%' && j < size && text[j] == '%' && j - i > 1 &&
+                (n != 1 || !reads_as_hebrew_word(text.substr(i + 1, j - i - 1))))
+                n = j - i;
             if (n > 0) {
                 words.push_back({i, i + n, word::kept});
                 i += n;

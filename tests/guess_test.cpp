@@ -305,6 +305,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "qtxiiz wlh\\tlh dze \\n", "ספריית קלט\\פלט התו \\n"},
         hard_case{"an access key inside a Hebrew word", false, false, "_tzg `z dweau dfd", "_פתח את הקובץ הזה"},
         hard_case{"strftime letters inside Hebrew", false, false, "dyrd rkyie %l:%M %p aaewx", "השעה עכשיו %l:%M %p בבוקר"},
+        hard_case{"named placeholders, strftime's flags, a letter in a chord and a constant in a formula", false, false,
+                  "dzwale %(files)d wavim axwr, %_d %^a\ndnyzpim %artist% e-%title% `e ypd%sgecy%siem\n"
+                  "lgu Alt+a `e Ctrl-c, l` Ctrl+lgivd\ndkpq aihei kbeo 2*pi `e x^2 `e 5*diqh",
+                  "התקבלו %(files)d קבצים ברקע, %_d %^a\nהמשתנים %artist% ו-%title% או שנה%sחודש%sיום\n"
+                  "לחץ Alt+a או Ctrl-c, לא Ctrl+לחיצה\nהכנס ביטוי כגון 2*pi או x^2 או 5*היסט"},
+        hard_case{"the same, typed", true, false,
+                  "v,ecku %(files)d ecmho creg' %_d %^a\nvna,bho %artist% u-%title% tu abv%sjusa%shuo\n"
+                  "kj. Alt+a tu Ctrl-c, kt Ctrl+kjhmv\nvfbx chyuh fdui 2*pi tu x^2 tu 5*vhxy",
+                  "התקבלו %(files)d קבצים ברקע, %_d %^a\nהמשתנים %artist% ו-%title% או שנה%sחודש%sיום\n"
+                  "לחץ Alt+a או Ctrl-c, לא Ctrl+לחיצה\nהכנס ביטוי כגון 2*pi או x^2 או 5*היסט"},
         hard_case{"Hebrew after an address in markup", false, false, "<a href=\"https://example.org/he/\">nifm dzxbem</a>",
                   "<a href=\"https://example.org/he/\">מיזם התרגום</a>"},
         hard_case{"a mail address in angles", false, false, "veez dzxbem <heb-team@example.org>",
