@@ -463,20 +463,28 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
             if (next & byte_in_word) continue;
             if (!(next & byte_joiner) || j + 1 == size || !(byte_kinds_[bytes[j + 1]] & byte_in_word)) break;
         }
+        const auto end_word_at = [&](std::size_t end) {
+            j = end;
+            bits = 0;
+            fingerprint = fingerprint_basis;
+            for (std::size_t k = i; k < j; ++k) {
+                bits |= byte_kinds_[bytes[k]];
+                fingerprint = fingerprint_step(fingerprint, bytes[k]);
+            }
+        };
         // Read from the keys a slash is a word's byte, but one before a capital, as in
         // תקליטור/DVD, stands between two words.
         if ((bits & byte_never_hebrew) && (byte_kinds_['/'] & byte_in_word)) {
             std::size_t k = i + 1;
             while (k + 1 < j && !(bytes[k] == '/' && is_upper(bytes[k + 1]))) ++k;
-            if (k + 1 < j) {
-                j = k;
-                bits = 0;
-                fingerprint = fingerprint_basis;
-                for (k = i; k < j; ++k) {
-                    bits |= byte_kinds_[bytes[k]];
-                    fingerprint = fingerprint_step(fingerprint, bytes[k]);
-                }
-            }
+            if (k + 1 < j) end_word_at(k);
+        }
+        // Read from the keys, the marks after a word in double quotes, as in "xmpp". or "gg",
+        // follow the closing quote: they are no letters of an abbreviation.
+        if ((bits & byte_joiner) && i > 0 && text[i - 1] == '"') {
+            std::size_t k = j;
+            while (k > i && !(byte_kinds_[bytes[k - 1]] & byte_not_final_mark)) --k;
+            if (k < j && k > i + 1 && text[k - 1] == '"') end_word_at(k - 1);
         }
         if ((before & byte_before_conversion) && after_percent(text, i)) {
             // A name between two %, as in %artist% or %title%, is a placeholder of its own; not a

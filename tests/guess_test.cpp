@@ -310,6 +310,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "lgu Alt+a `e Ctrl-c, l` Ctrl+lgivd\ndkpq aihei kbeo 2*pi `e x^2 `e 5*diqh",
                   "התקבלו %(files)d קבצים ברקע, %_d %^a\nהמשתנים %artist% ו-%title% או שנה%sחודש%sיום\n"
                   "לחץ Alt+a או Ctrl-c, לא Ctrl+לחיצה\nהכנס ביטוי כגון 2*pi או x^2 או 5*היסט"},
+        hard_case{"the marks after a word in double quotes, typed", true, false,
+                  "vpeusv kyhpuk cf,ucu, \"xmpp\", to vupgkv/\nv,ei t, \"ctags\".",
+                  "הפקודה לטיפול בכתובות \"xmpp\", אם הופעלה.\nהתקן את \"ctags\"."},
         hard_case{"the same, typed", true, false,
                   "v,ecku %(files)d ecmho creg' %_d %^a\nvna,bho %artist% u-%title% tu abv%sjusa%shuo\n"
                   "kj. Alt+a tu Ctrl-c, kt Ctrl+kjhmv\nvfbx chyuh fdui 2*pi tu x^2 tu 5*vhxy",
