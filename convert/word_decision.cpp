@@ -334,9 +334,10 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     if ((before == '+' || before == '-') && end - begin == 1 && after_chord_key(line, begin - 1)) return true;
     const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
     const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
-    // A variable or a constant in a formula with a number, as in 2*pi or x^2; not a Hebrew word
-    // there, as in 5*היסט.
-    if (end - begin <= 2 && (((before == '*' || before == '^') && is_digit(before2)) || ((after == '*' || after == '^') && is_digit(after2))))
+    // A variable or a constant in a formula with a number, as in 2*pi, e/2 or x^2; not a Hebrew
+    // word there, as in 5*היסט.
+    static constexpr byte_set operation("*/^");
+    if (end - begin <= 2 && ((operation.has(before) && is_digit(before2)) || (operation.has(after) && is_digit(after2))))
         return true;
     if ((is_digit(before) || is_digit(after)) && !numbered_hebrew) return true;
     static constexpr byte_set before_technical("\\$@{=~");
@@ -478,6 +479,13 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
             std::size_t k = i + 1;
             while (k + 1 < j && !(bytes[k] == '/' && is_upper(bytes[k + 1]))) ++k;
             if (k + 1 < j) end_word_at(k);
+        }
+        // Read from the keys a slash is Hebrew's full stop, but one that touches a placeholder or
+        // a number, as in פיקסלים/%s or %s/שניה, was typed in English.
+        if (bytes[j - 1] == '/' && j - i > 1 && j < size && text[j] == '%') end_word_at(j - 1);
+        if (bytes[i] == '/' && j - i > 1 && i > 0 && is_alnum(bytes[i - 1]) && (byte_kinds_['/'] & byte_in_word)) {
+            ++i;
+            end_word_at(j);
         }
         // Read from the keys, the marks after a word in double quotes, as in "xmpp". or "gg",
         // follow the closing quote: they are no letters of an abbreviation.

@@ -310,6 +310,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "lgu Alt+a `e Ctrl-c, l` Ctrl+lgivd\ndkpq aihei kbeo 2*pi `e x^2 `e 5*diqh",
                   "התקבלו %(files)d קבצים ברקע, %_d %^a\nהמשתנים %artist% ו-%title% או שנה%sחודש%sיום\n"
                   "לחץ Alt+a או Ctrl-c, לא Ctrl+לחיצה\nהכנס ביטוי כגון 2*pi או x^2 או 5*היסט"},
+        hard_case{"a slash typed beside a placeholder, and constants in a formula", true, false,
+                  "%lu abhu, bu,ru (%s/abhv)' phexkho/%s\nksudnv' 2 tu 2/pi tu e/2",
+                  "%lu שניות נותרו (%s/שניה), פיקסלים/%s\nלדוגמה, 2 או 2/pi או e/2"},
+        hard_case{"constants in a formula", false, false, "lcebnd, 2 `e 2/pi `e e/2", "לדוגמה, 2 או 2/pi או e/2"},
         hard_case{"the marks after a word in double quotes, typed", true, false,
                   "vpeusv kyhpuk cf,ucu, \"xmpp\", to vupgkv/\nv,ei t, \"ctags\".",
                   "הפקודה לטיפול בכתובות \"xmpp\", אם הופעלה.\nהתקן את \"ctags\"."},
