@@ -305,6 +305,22 @@ bool after_chord_key(std::string_view line, std::size_t at) {
     return n > 0 && is_chord_key(std::string_view(lower.data(), n));
 }
 
+// A unit of measure after a number or a placeholder, as in "300 dpi," or "%d px"; typed, a
+// final mark's key may follow it.
+bool is_unit_after_number(std::string_view line, const jumble_decoder::word& w) {
+    static constexpr std::string_view units[] = {"bps", "cm", "dpi", "fps", "gb", "gbps", "ghz", "gib", "hz", "kb",
+                                                 "kbps", "kg", "khz", "kib", "km", "mb", "mbps", "mhz", "mib", "mm",
+                                                 "mph", "ms", "ppi", "pt", "px", "rpm", "tb"};
+    if (w.begin < 2 || !is_blank(line[w.begin - 1])) return false;
+    const unsigned char number = line[w.begin - 2];
+    if (!is_digit(number) && !(w.begin > 2 && line[w.begin - 3] == '%' && is_alnum(number))) return false;
+    std::size_t end = w.begin;
+    while (end < w.end && is_lower(line[end])) ++end;
+    for (std::size_t i = end; i < w.end; ++i)
+        if (line[i] != ',' && line[i] != '.' && line[i] != ';') return false;
+    return std::find(std::begin(units), std::end(units), line.substr(w.begin, end - w.begin)) != std::end(units);
+}
+
 // Whether the line closes the tag named by the bytes from begin to end, or the name ends a tag
 // that closes itself, as in <nl/>.
 bool closed_in(std::string_view line, std::size_t begin, std::size_t end) {
@@ -644,7 +660,7 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         return;
     }
     if (numbered_hebrew) w.hebrew_gain -= numbered_word_bits;
-    if (is_bracketed_code(line, w) || is_copyright(line, w)) {
+    if (is_bracketed_code(line, w) || is_copyright(line, w) || is_unit_after_number(line, w)) {
         w.kind = word::kept;
         return;
     }
