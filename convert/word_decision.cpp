@@ -331,18 +331,9 @@ bool closed_in(std::string_view line, std::size_t begin, std::size_t end) {
     return false;
 }
 
-// Names, options, addresses and markup keep Latin letters whatever the letters say. The token
-// is looked at only where it counts: most lines hold no address and most words touch no slash.
-bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, bool address_in_line, bool numbered_hebrew) {
-    if (address_in_line && token_around(line, begin, end) == token_kind::address) return true;
-    // Read from the keys, a slash is a word's byte (Hebrew's full stop): the name of a closing
-    // tag, as in </td>, is looked at behind it.
-    if (line[begin] == '/' && end - begin > 1 && begin > 0 && line[begin - 1] == '<') ++begin;
-    const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
-    const unsigned char after = end < line.size() ? line[end] : ' ';
-    // Every rule below needs one of these beside the word, and most words have neither.
-    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-+*^"), technical_after("0123456789@=}(+_./:-*^");
-    if (!technical_before.has(before) && !technical_after.has(after)) return false;
+// The rules of looks_technical, for a word with one of their bytes beside it.
+bool technical_beside(std::string_view line, std::size_t begin, std::size_t end, unsigned char before,
+                      unsigned char after, bool numbered_hebrew) {
     if ((before == '+' || before == '-' || after == '+' || after == '-') && is_chord_key(line.substr(begin, end - begin)))
         return true;
     // The letter pressed with a modifier, as in Alt+a or Ctrl-c; Hebrew names what is done with
@@ -390,6 +381,23 @@ bool looks_technical(std::string_view line, std::size_t begin, std::size_t end, 
     return false;
 }
 
+// Names, options, addresses and markup keep Latin letters whatever the letters say. The token
+// is looked at only where it counts: most lines hold no address and most words touch no slash.
+// Inline, and the rules apart: it is called for every word, and most words need none of them.
+[[gnu::always_inline]] inline bool looks_technical(std::string_view line, std::size_t begin, std::size_t end,
+                                                   bool address_in_line, bool numbered_hebrew) {
+    if (address_in_line && token_around(line, begin, end) == token_kind::address) return true;
+    // Read from the keys, a slash is a word's byte (Hebrew's full stop): the name of a closing
+    // tag, as in </td>, is looked at behind it.
+    if (line[begin] == '/' && end - begin > 1 && begin > 0 && line[begin - 1] == '<') ++begin;
+    const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
+    const unsigned char after = end < line.size() ? line[end] : ' ';
+    // Every rule needs one of these beside the word, and most words have neither.
+    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-+*^"), technical_after("0123456789@=}(+_./:-*^");
+    if (!technical_before.has(before) && !technical_after.has(after)) return false;
+    return technical_beside(line, begin, end, before, after, numbered_hebrew);
+}
+
 // Letters with a double quote before the last, as in ק"ב or צה"ל.
 bool is_acronym(std::string_view iso) {
     const std::size_t n = iso.size();
@@ -406,7 +414,7 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual)
         // Not the full stop, which opens an extension, as in .txt.
         opens_no_word_[c] = final_mark && c != '.' && reading.in_word[c] && is_final_form(reading.as_hebrew(static_cast<unsigned char>(c)));
         const bool joiner = c == '\'' || c == '"' || c == '_' || c == '&';
-        const bool before_conversion = c == '%' || std::string_view(".$+#-'_^)0123456789").find(static_cast<char>(c)) != std::string_view::npos;
+        const bool before_conversion = c == '%' || std::string_view(".$+#-'_^()0123456789").find(static_cast<char>(c)) != std::string_view::npos;
         byte_kinds_[c] = static_cast<unsigned char>((reading.never_hebrew[c] ? byte_never_hebrew : 0) |
                                                     (final_mark ? 0 : byte_not_final_mark) |
                                                     (is_iso_letter(reading.as_hebrew(static_cast<unsigned char>(c))) && !final_mark ? byte_letter : 0) |
@@ -457,17 +465,6 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
             if (kind & byte_line_feed) break;
             continue;
         }
-        // The name of a Python conversion, as in %(count)d, stays whole.
-        if (i > 1 && text[i - 1] == '(' && text[i - 2] == '%') {
-            std::size_t close = i;
-            while (close < size && is_name_byte(bytes[close])) ++close;
-            if (close > i && close < size && text[close] == ')') {
-                words.push_back({i, close, word::kept});
-                i = close;
-                before = byte_kinds_[bytes[i - 1]];
-                continue;
-            }
-        }
         std::size_t j = i;
         unsigned bits = 0;
         std::uint64_t fingerprint = fingerprint_basis;
@@ -480,35 +477,47 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
             if (next & byte_in_word) continue;
             if (!(next & byte_joiner) || j + 1 == size || !(byte_kinds_[bytes[j + 1]] & byte_in_word)) break;
         }
-        const auto end_word_at = [&](std::size_t end) {
-            j = end;
-            bits = 0;
-            fingerprint = fingerprint_basis;
-            for (std::size_t k = i; k < j; ++k) {
-                bits |= byte_kinds_[bytes[k]];
-                fingerprint = fingerprint_step(fingerprint, bytes[k]);
+        // A word cut shorter, or started later, is weighed by what is left of it.
+        const auto end_word_at = [this, bytes, &i](std::size_t end, unsigned& kinds, std::uint64_t& print) {
+            kinds = 0;
+            print = fingerprint_basis;
+            for (std::size_t k = i; k < end; ++k) {
+                kinds |= byte_kinds_[bytes[k]];
+                print = fingerprint_step(print, bytes[k]);
             }
+            return end;
         };
         // Read from the keys a slash is a word's byte, but one before a capital, as in
         // תקליטור/DVD, stands between two words.
         if ((bits & byte_never_hebrew) && (byte_kinds_['/'] & byte_in_word)) {
             std::size_t k = i + 1;
             while (k + 1 < j && !(bytes[k] == '/' && is_upper(bytes[k + 1]))) ++k;
-            if (k + 1 < j) end_word_at(k);
+            if (k + 1 < j) j = end_word_at(k, bits, fingerprint);
         }
         // Read from the keys a slash is Hebrew's full stop, but one that touches a placeholder or
         // a number, as in פיקסלים/%s or %s/שניה, was typed in English.
-        if (bytes[j - 1] == '/' && j - i > 1 && j < size && text[j] == '%') end_word_at(j - 1);
+        if (bytes[j - 1] == '/' && j - i > 1 && j < size && text[j] == '%') j = end_word_at(j - 1, bits, fingerprint);
         if (bytes[i] == '/' && j - i > 1 && i > 0 && is_alnum(bytes[i - 1]) && (byte_kinds_['/'] & byte_in_word)) {
             ++i;
-            end_word_at(j);
+            j = end_word_at(j, bits, fingerprint);
         }
         // Read from the keys, the marks after a word in double quotes, as in "xmpp". or "gg",
         // follow the closing quote: they are no letters of an abbreviation.
         if ((bits & byte_joiner) && i > 0 && text[i - 1] == '"') {
             std::size_t k = j;
             while (k > i && !(byte_kinds_[bytes[k - 1]] & byte_not_final_mark)) --k;
-            if (k < j && k > i + 1 && text[k - 1] == '"') end_word_at(k - 1);
+            if (k < j && k > i + 1 && text[k - 1] == '"') j = end_word_at(k - 1, bits, fingerprint);
+        }
+        // The name of a Python conversion, as in %(count)d, stays whole.
+        if ((before & byte_before_conversion) && text[i - 1] == '(' && i > 1 && text[i - 2] == '%') {
+            std::size_t close = i;
+            while (close < size && is_name_byte(bytes[close])) ++close;
+            if (close > i && close < size && text[close] == ')') {
+                words.push_back({i, close, word::kept});
+                i = close;
+                before = byte_kinds_[bytes[i - 1]];
+                continue;
+            }
         }
         if ((before & byte_before_conversion) && after_percent(text, i)) {
             // A name between two %, as in %artist% or %title%, is a placeholder of its own; not a
