@@ -140,6 +140,17 @@ double grave_cost(std::string_view lower) {
 
 bool is_name_byte(unsigned char c) { return is_alnum(c) || c == '_'; }
 
+// Where an entity of markup that starts at at, after its &, ends past its semicolon, as in &lt;
+// or &lrm;; 0 where none does. The names are the common ones only: typed, an access key before a
+// Hebrew word that ends in final pe looks like one, as in &צפצף.
+std::size_t entity_end(std::string_view text, std::size_t at) {
+    static constexpr std::string_view names[] = {"amp;", "apos;", "gt;", "lrm;", "lt;", "nbsp;", "quot;", "rlm;"};
+    const std::string_view rest = text.substr(at);
+    for (std::string_view name : names)
+        if (rest.starts_with(name)) return at + name.size();
+    return 0;
+}
+
 // printf flags, width and precision between % and its conversion letter, with strftime's flags,
 // as in %_d or %^a; before them, the name of a Python conversion, as in %(count)d.
 bool after_percent(std::string_view line, std::size_t at) {
@@ -195,7 +206,9 @@ token_kind kind_of_token(std::string_view token, std::string_view rest, std::siz
     const std::size_t start = token.find_first_not_of("([{<'\"");
     if (start == std::string_view::npos) return token_kind::plain;
     const std::string_view t = token.substr(start);
-    if ((t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../")) &&
+    // A path from the root, the home or here, or from a variable, as in $HOME/.config.
+    const bool from_variable = t.starts_with('$') && t.find('/') != std::string_view::npos;
+    if ((t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../") || from_variable) &&
         !is_menu_path(rest.substr(start)))
         return token_kind::path;
     // An option, as in --startup-id, keeps every word.
@@ -368,11 +381,14 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
     if (after == '_' && is_alnum(after2)) return true;
     // A file name or an extension, as in (*.txt) or (.vcf; a dot before a blank may end a
     // sentence in visual order.
-    if (before == '.' && (is_alnum(before2) || before2 == '*' || before2 == '(')) return true;
+    if (before == '.' && (is_alnum(before2) || before2 == '*' || before2 == '(' || before2 == '/')) return true;
     if (after == '.' && is_alnum(after2)) return true;
     if ((before == '/' || after == '/') && token_around(line, begin, end) == token_kind::path) return true;
     if (before == '-' && (before2 == '-' || before2 == ' ' || before2 == '[' || before2 == '(' || begin == 1)) return true;
-    if (before == '-' && token_around(line, begin, end) == token_kind::option) return true;
+    if (before == '-') {
+        const token_kind kind = token_around(line, begin, end);
+        if (kind == token_kind::option || kind == token_kind::path) return true;
+    }
     // After a name with capitals, as in Blu-ray; Hebrew goes before them, as in "extension-A", and
     // so does its lone prefix letter, which visual order puts after them.
     if (before == '-' && end - begin > 1 && has_capital(line, begin - 1)) return true;
@@ -476,6 +492,8 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
             const unsigned next = byte_kinds_[bytes[j]];
             if (next & byte_in_word) continue;
             if (!(next & byte_joiner) || j + 1 == size || !(byte_kinds_[bytes[j + 1]] & byte_in_word)) break;
+            // Not the & of an entity, as in חדש&gt;.
+            if (bytes[j] == '&' && entity_end(text, j + 1) != 0) break;
         }
         // A word cut shorter, or started later, is weighed by what is left of it.
         const auto end_word_at = [this, bytes, &i](std::size_t end, unsigned& kinds, std::uint64_t& print) {
@@ -507,6 +525,15 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
             std::size_t k = j;
             while (k > i && !(byte_kinds_[bytes[k - 1]] & byte_not_final_mark)) --k;
             if (k < j && k > i + 1 && text[k - 1] == '"') j = end_word_at(k - 1, bits, fingerprint);
+        }
+        // An entity of markup stays whole; typed, its semicolon is no final pe.
+        if ((before & byte_joiner) && text[i - 1] == '&') {
+            if (const std::size_t end = entity_end(text, i); end != 0) {
+                words.push_back({i, end, word::kept});
+                i = end;
+                before = byte_kinds_[bytes[i - 1]];
+                continue;
+            }
         }
         // The name of a Python conversion, as in %(count)d, stays whole.
         if ((before & byte_before_conversion) && text[i - 1] == '(' && i > 1 && text[i - 2] == '%') {

@@ -313,6 +313,16 @@ INSTANTIATE_TEST_SUITE_P(
         hard_case{"a slash typed beside a placeholder, and constants in a formula", true, false,
                   "%lu abhu, bu,ru (%s/abhv)' phexkho/%s\nksudnv' 2 tu 2/pi tu e/2",
                   "%lu שניות נותרו (%s/שניה), פיקסלים/%s\nלדוגמה, 2 או 2/pi או e/2"},
+        hard_case{"the words of a path from a variable or with a hyphen, and entities of markup", false, false,
+                  "yipei icpi yl dwavim $HOME/.efax-gtkrc `e /etc/efax-gtkrc.\n"
+                  "ym gcy&gt;: dfo &lt;kipei&gt; `e <div>&lrm;%s</div>\n&vtvs d&gls",
+                  "שינוי ידני של הקבצים $HOME/.efax-gtkrc או /etc/efax-gtkrc.\n"
+                  "שם חדש&gt;: הזן &lt;כינוי&gt; או <div>&lrm;%s</div>\n&צפצף ה&חלף"},
+        hard_case{"the same, typed: an access key before final pe is no entity", true, false,
+                  "ahbuh hsbh ak vecmho $HOME/.efax-gtkrc tu /etc/efax-gtkrc.\n"
+                  "ao jsa&gt;: vzi &lt;fhbuh&gt; tu <div>&lrm;%s</div>\n&mpm; v&jk;",
+                  "שינוי ידני של הקבצים $HOME/.efax-gtkrc או /etc/efax-gtkrc.\n"
+                  "שם חדש&gt;: הזן &lt;כינוי&gt; או <div>&lrm;%s</div>\n&צפצף ה&חלף"},
         hard_case{"units after a number", false, false, "300 dpi, var, ngqpiz var\nbecl %d px `e 8 px (`ihi)",
                   "300 dpi, צבע, מחסנית צבע\nגודל %d px או 8 px (איטי)"},
         hard_case{"units after a number, typed", true, false, "300 dpi, mcg' njxbh, mcg\ndusk %d px tu 8 px (thyh)",
