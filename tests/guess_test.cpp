@@ -270,6 +270,13 @@ struct hard_case {
 
 void PrintTo(const hard_case& c, std::ostream* os) { *os << c.what; }
 
+// What the 7-bit and the typed rows of a case give back alike.
+const std::string placeholders_in_hebrew = "התקבלו %(files)d קבצים ברקע, %_d %^a\nהמשתנים %artist% ו-%title% או שנה%sחודש%sיום\n"
+                                           "לחץ Alt+a או Ctrl-c, לא Ctrl+לחיצה\nהכנס ביטוי כגון 2*pi או x^2 או 5*היסט";
+const std::string paths_and_entities_in_hebrew = "שינוי ידני של הקבצים $HOME/.efax-gtkrc או /etc/efax-gtkrc.\n"
+                                                 "שם חדש&gt;: הזן &lt;כינוי&gt; או <div>&lrm;%s</div>\n&צפצף ה&חלף";
+const std::string units_in_hebrew = "300 dpi, צבע, מחסנית צבע\nגודל %d px או 8 px (איטי)";
+
 class HardWords : public testing::TestWithParam<hard_case> {};
 
 TEST_P(HardWords, AreReadRight) {
@@ -308,34 +315,30 @@ INSTANTIATE_TEST_SUITE_P(
         hard_case{"named placeholders, strftime's flags, a letter in a chord and a constant in a formula", false, false,
                   "dzwale %(files)d wavim axwr, %_d %^a\ndnyzpim %artist% e-%title% `e ypd%sgecy%siem\n"
                   "lgu Alt+a `e Ctrl-c, l` Ctrl+lgivd\ndkpq aihei kbeo 2*pi `e x^2 `e 5*diqh",
-                  "התקבלו %(files)d קבצים ברקע, %_d %^a\nהמשתנים %artist% ו-%title% או שנה%sחודש%sיום\n"
-                  "לחץ Alt+a או Ctrl-c, לא Ctrl+לחיצה\nהכנס ביטוי כגון 2*pi או x^2 או 5*היסט"},
+                  placeholders_in_hebrew},
+        hard_case{"the same, typed", true, false,
+                  "v,ecku %(files)d ecmho creg' %_d %^a\nvna,bho %artist% u-%title% tu abv%sjusa%shuo\n"
+                  "kj. Alt+a tu Ctrl-c, kt Ctrl+kjhmv\nvfbx chyuh fdui 2*pi tu x^2 tu 5*vhxy",
+                  placeholders_in_hebrew},
         hard_case{"a slash typed beside a placeholder, and constants in a formula", true, false,
                   "%lu abhu, bu,ru (%s/abhv)' phexkho/%s\nksudnv' 2 tu 2/pi tu e/2",
                   "%lu שניות נותרו (%s/שניה), פיקסלים/%s\nלדוגמה, 2 או 2/pi או e/2"},
         hard_case{"the words of a path from a variable or with a hyphen, and entities of markup", false, false,
                   "yipei icpi yl dwavim $HOME/.efax-gtkrc `e /etc/efax-gtkrc.\n"
                   "ym gcy&gt;: dfo &lt;kipei&gt; `e <div>&lrm;%s</div>\n&vtvs d&gls",
-                  "שינוי ידני של הקבצים $HOME/.efax-gtkrc או /etc/efax-gtkrc.\n"
-                  "שם חדש&gt;: הזן &lt;כינוי&gt; או <div>&lrm;%s</div>\n&צפצף ה&חלף"},
+                  paths_and_entities_in_hebrew},
         hard_case{"the same, typed: an access key before final pe is no entity", true, false,
                   "ahbuh hsbh ak vecmho $HOME/.efax-gtkrc tu /etc/efax-gtkrc.\n"
                   "ao jsa&gt;: vzi &lt;fhbuh&gt; tu <div>&lrm;%s</div>\n&mpm; v&jk;",
-                  "שינוי ידני של הקבצים $HOME/.efax-gtkrc או /etc/efax-gtkrc.\n"
-                  "שם חדש&gt;: הזן &lt;כינוי&gt; או <div>&lrm;%s</div>\n&צפצף ה&חלף"},
+                  paths_and_entities_in_hebrew},
         hard_case{"units after a number", false, false, "300 dpi, var, ngqpiz var\nbecl %d px `e 8 px (`ihi)",
-                  "300 dpi, צבע, מחסנית צבע\nגודל %d px או 8 px (איטי)"},
+                  units_in_hebrew},
         hard_case{"units after a number, typed", true, false, "300 dpi, mcg' njxbh, mcg\ndusk %d px tu 8 px (thyh)",
-                  "300 dpi, צבע, מחסנית צבע\nגודל %d px או 8 px (איטי)"},
+                  units_in_hebrew},
         hard_case{"constants in a formula", false, false, "lcebnd, 2 `e 2/pi `e e/2", "לדוגמה, 2 או 2/pi או e/2"},
         hard_case{"the marks after a word in double quotes, typed", true, false,
                   "vpeusv kyhpuk cf,ucu, \"xmpp\", to vupgkv/\nv,ei t, \"ctags\".",
                   "הפקודה לטיפול בכתובות \"xmpp\", אם הופעלה.\nהתקן את \"ctags\"."},
-        hard_case{"the same, typed", true, false,
-                  "v,ecku %(files)d ecmho creg' %_d %^a\nvna,bho %artist% u-%title% tu abv%sjusa%shuo\n"
-                  "kj. Alt+a tu Ctrl-c, kt Ctrl+kjhmv\nvfbx chyuh fdui 2*pi tu x^2 tu 5*vhxy",
-                  "התקבלו %(files)d קבצים ברקע, %_d %^a\nהמשתנים %artist% ו-%title% או שנה%sחודש%sיום\n"
-                  "לחץ Alt+a או Ctrl-c, לא Ctrl+לחיצה\nהכנס ביטוי כגון 2*pi או x^2 או 5*היסט"},
         hard_case{"Hebrew after an address in markup", false, false, "<a href=\"https://example.org/he/\">nifm dzxbem</a>",
                   "<a href=\"https://example.org/he/\">מיזם התרגום</a>"},
         hard_case{"a mail address in angles", false, false, "veez dzxbem <heb-team@example.org>",
