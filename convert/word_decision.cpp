@@ -636,9 +636,13 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
     chain_ = {first, last, {score[0], score[1]}};
 }
 
-// A letter alone that joins the front of a word, as "the" does in Hebrew.
+// A letter alone that joins the front of a word, as "the" does in Hebrew; not one that a hyphen
+// joins to a letter alone, as in the range a-z or the pattern d-m-y.
 bool jumble_decoder::is_lone_prefix(std::string_view line, const word& w) const {
-    return w.end - w.begin == 1 && joins_front(reading_.as_hebrew(static_cast<unsigned char>(line[w.begin])));
+    if (w.end - w.begin != 1 || !joins_front(reading_.as_hebrew(static_cast<unsigned char>(line[w.begin])))) return false;
+    const bool letter_after = w.end + 1 < line.size() && line[w.end] == '-' && is_lower(line[w.end + 1]) &&
+                              (w.end + 2 == line.size() || !is_alnum(line[w.end + 2]));
+    return !letter_after;
 }
 
 // Whether a word beside a digit is a Hebrew word that a number ends, as in תאריך1 or 2גיליון:

@@ -331,6 +331,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "ahbuh hsbh ak vecmho $HOME/.efax-gtkrc tu /etc/efax-gtkrc.\n"
                   "ao jsa&gt;: vzi &lt;fhbuh&gt; tu <div>&lrm;%s</div>\n&mpm; v&jk;",
                   paths_and_entities_in_hebrew},
+        hard_case{"a range and a date's pattern, not a prefix before a hyphen", false, false,
+                  "xw d`eziez a-z `e [a-f], azapiz d-m-y `e y-m-d a-%s", "רק האותיות a-z או [a-f], בתבנית d-m-y או y-m-d ב-%s"},
+        hard_case{"a range and a date's pattern, typed", true, false, "re vtu,hu, a-z, c,cbh, d-m-y c-%s", "רק האותיות a-z, בתבנית d-m-y ב-%s"},
         hard_case{"units after a number", false, false, "300 dpi, var, ngqpiz var\nbecl %d px `e 8 px (`ihi)",
                   units_in_hebrew},
         hard_case{"units after a number, typed", true, false, "300 dpi, mcg' njxbh, mcg\ndusk %d px tu 8 px (thyh)",
