@@ -223,6 +223,12 @@ bool no_blank(std::string_view line, std::size_t begin, std::size_t end) {
     return true;
 }
 
+bool alnum_between(std::string_view line, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i)
+        if (is_alnum(line[i])) return true;
+    return false;
+}
+
 // Whether the run of letters and digits that ends before at has a capital.
 bool has_capital(std::string_view line, std::size_t at) {
     for (std::size_t i = at; i > 0 && is_alnum(line[i - 1]); --i)
@@ -230,10 +236,11 @@ bool has_capital(std::string_view line, std::size_t at) {
     return false;
 }
 
-// A word alone in brackets or quotes.
+// A word alone in brackets or quotes; not an ending in brackets, as in "נפטר(ה)".
 bool set_apart(std::string_view line, const jumble_decoder::word& w) {
     static constexpr byte_set opening("([{'\"<"), closing(")]}'\">");
-    return w.begin > 0 && w.end < line.size() && opening.has(line[w.begin - 1]) && closing.has(line[w.end]);
+    if (w.begin == 0 || w.end == line.size() || !opening.has(line[w.begin - 1]) || !closing.has(line[w.end])) return false;
+    return !(w.begin > 1 && is_alnum(line[w.begin - 2])) && !(w.end + 1 < line.size() && is_alnum(line[w.end + 1]));
 }
 
 // A language's code alone in brackets, as in "עברית (he)"; not an ending in brackets, as in
@@ -263,10 +270,24 @@ bool slash_after_blanks(std::string_view line, std::size_t at) {
     return at < line.size() && line[at] == '/';
 }
 
-// The copyright sign as ASCII writes it, before a year: "(c) 2004".
+// The copyright sign as ASCII writes it, beside a year: "(c) 2004" or "2004 (c)".
 bool is_copyright(std::string_view line, const jumble_decoder::word& w) {
-    return w.end - w.begin == 1 && line[w.begin] == 'c' && w.begin > 0 && line[w.begin - 1] == '(' &&
-           line.substr(w.end).starts_with(") ") && w.end + 2 < line.size() && is_digit(line[w.end + 2]);
+    if (w.end - w.begin != 1 || line[w.begin] != 'c' || w.begin == 0 || line[w.begin - 1] != '(' ||
+        w.end == line.size() || line[w.end] != ')')
+        return false;
+    const bool year_after = line.substr(w.end).starts_with(") ") && w.end + 2 < line.size() && is_digit(line[w.end + 2]);
+    const bool year_before = w.begin > 2 && line[w.begin - 2] == ' ' && is_digit(line[w.begin - 3]);
+    return year_after || year_before;
+}
+
+// A date's or a time's format, as in yyyy-mm-dd or hh:mm:ss: one letter of it written two to
+// four times; typed, a final mark's key may follow. Not yy, which is שש in 7-bit text, nor hh
+// but before a colon, as יי is typed.
+bool is_date_format(std::string_view text, unsigned char after) {
+    if (!text.empty() && (text.back() == ',' || text.back() == '.' || text.back() == ';')) text.remove_suffix(1);
+    if (text.size() < 2 || text.size() > 4 || text == "yy") return false;
+    return std::string_view(after == ':' ? "dhmsy" : "dmsy").find(text[0]) != std::string_view::npos &&
+           std::all_of(text.begin(), text.end(), [&](char c) { return c == text[0]; });
 }
 
 // The name of a closing tag, as in </html>: a line that opens one without closing it, as
@@ -453,8 +474,10 @@ inline std::array<float, 2> jumble_decoder::change_bits(std::string_view line, c
         const bool aside = set_apart(line, w) || set_apart(line, previous);
         switch_bits = joined ? joined_switch_bits : aside ? aside_switch_bits : language_switch_bits;
     }
-    return {static_cast<float>(lone_prefix ? switch_bits - prefix_switch_bits : switch_bits),
-            static_cast<float>(switch_bits)};
+    // A prefix joins the Latin word after it, or a placeholder, as in "ב %s ב %s": not a prefix
+    // after that.
+    const bool joins_w = lone_prefix && (!is_lone_prefix(line, w) || !alnum_between(line, previous.end, w.begin));
+    return {static_cast<float>(joins_w ? switch_bits - prefix_switch_bits : switch_bits), static_cast<float>(switch_bits)};
 }
 
 // The words of the first line of text, up to its line feed, each of the kind that its bytes and
@@ -637,12 +660,15 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
 }
 
 // A letter alone that joins the front of a word, as "the" does in Hebrew; not one that a hyphen
-// joins to a letter alone, as in the range a-z or the pattern d-m-y.
+// joins to a letter alone, as in the range a-z or the pattern d-m-y, nor one that a bracket
+// closes, as the ending in "נפטר(ה)".
 bool jumble_decoder::is_lone_prefix(std::string_view line, const word& w) const {
     if (w.end - w.begin != 1 || !joins_front(reading_.as_hebrew(static_cast<unsigned char>(line[w.begin])))) return false;
+    if (w.end == line.size()) return true;
+    static constexpr byte_set closing(")]}");
     const bool letter_after = w.end + 1 < line.size() && line[w.end] == '-' && is_lower(line[w.end + 1]) &&
                               (w.end + 2 == line.size() || !is_alnum(line[w.end + 2]));
-    return !letter_after;
+    return !letter_after && !closing.has(line[w.end]);
 }
 
 // Whether a word beside a digit is a Hebrew word that a number ends, as in תאריך1 or 2גיליון:
@@ -699,7 +725,8 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         return;
     }
     if (numbered_hebrew) w.hebrew_gain -= numbered_word_bits;
-    if (is_bracketed_code(line, w) || is_copyright(line, w) || is_unit_after_number(line, w)) {
+    if (is_bracketed_code(line, w) || is_copyright(line, w) || is_unit_after_number(line, w) ||
+        is_date_format(text, w.end < line.size() ? line[w.end] : ' ')) {
         w.kind = word::kept;
         return;
     }
