@@ -738,6 +738,11 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
     }
     if ((after == '-' || after == ',') && is_lone_prefix(line, w))
         w.hebrew_gain = after == '-' ? hyphen_prefix_bits : -comma_prefix_bits;
+    // A prefix against a placeholder, as in ב%s or ל%(name)s: English seldom puts a letter there
+    // (v%s, a version), and n%10 is arithmetic.
+    if (after == '%' && w.end + 1 < line.size() && is_lone_prefix(line, w) &&
+        (is_lower(line[w.end + 1]) || is_upper(line[w.end + 1]) || line[w.end + 1] == '('))
+        w.hebrew_gain = hyphen_prefix_bits;
 }
 
 // How the text read a word of two letters or more, for the next time it writes it; a letter
