@@ -365,6 +365,14 @@ bool closed_in(std::string_view line, std::size_t begin, std::size_t end) {
     return false;
 }
 
+// The names of tags short enough to be Hebrew words, as <תג> or <שם> are in 7-bit text, that a
+// line may open without closing, as in <b> or <br>.
+bool is_short_tag(std::string_view name) {
+    static constexpr std::array<std::string_view, 20> tags = {"a",  "b",  "br", "dd", "dl", "dt", "em", "hr", "i",  "li",
+                                                              "ol", "p",  "q",  "s",  "td", "th", "tr", "tt", "u",  "ul"};
+    return std::find(tags.begin(), tags.end(), name) != tags.end();
+}
+
 // The rules of looks_technical, for a word with one of their bytes beside it.
 bool technical_beside(std::string_view line, std::size_t begin, std::size_t end, unsigned char before,
                       unsigned char after, bool numbered_hebrew) {
@@ -396,7 +404,7 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
     if ((before == '<' || (before == '/' && before2 == '<')) &&
         (after == '>' || after == '/' ||
          (is_blank(after) && (slash_after_blanks(line, end) || line.find('=', end) < line.find('>', end)))))
-        return before != '<' || after != '>' || end - begin <= 2 || closed_in(line, begin, end) ||
+        return before != '<' || after != '>' || is_short_tag(line.substr(begin, end - begin)) || closed_in(line, begin, end) ||
                is_chord_key(line.substr(begin, end - begin));
     if (before == '_' && is_alnum(before2)) return true;
     if (after == '_' && is_alnum(after2)) return true;

@@ -373,6 +373,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "לחץ על ctrl\nctrl\nלחץ על המקש"},
         hard_case{"tag names stay, Hebrew in angles does not", false, false, "<b>lgu</b> <lgu k`o kci lagex>",
                   "<b>לחץ</b> <לחץ כאן כדי לבחור>"},
+        hard_case{"a short Hebrew word in angles is no tag", false, false, "nqppim rm <zb> `e l<ym><br>",
+                  "מסננים עם <תג> או ל<שם><br>"},
         hard_case{"a placeholder in angles that no tag closes", false, false, "dfo <xega> e`f <bead>", "הזן <רוחב> ואז <גובה>"},
         hard_case{"an alef beside a letter is no English", false, false, "dweau zip `e tar", "הקובץ zip או tar"},
         hard_case{"a letter before a comma is a name, not a prefix", false, false, "ndvccim a, b edfeeiz c",
