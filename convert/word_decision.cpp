@@ -144,7 +144,9 @@ bool is_name_byte(unsigned char c) { return is_alnum(c) || c == '_'; }
 // or &lrm;; 0 where none does. The names are the common ones only: typed, an access key before a
 // Hebrew word that ends in final pe looks like one, as in &צפצף.
 std::size_t entity_end(std::string_view text, std::size_t at) {
-    static constexpr std::string_view names[] = {"amp;", "apos;", "gt;", "lrm;", "lt;", "nbsp;", "quot;", "rlm;"};
+    static constexpr std::string_view names[] = {"amp;",   "apos;",  "gt;",    "hellip;", "laquo;", "ldquo;", "lrm;",
+                                                 "lsquo;", "lt;",    "mdash;", "nbsp;",   "ndash;", "quot;",  "raquo;",
+                                                 "rdquo;", "rlm;",   "rsquo;"};
     const std::string_view rest = text.substr(at);
     for (std::string_view name : names)
         if (rest.starts_with(name)) return at + name.size();

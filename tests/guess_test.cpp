@@ -346,6 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
         hard_case{"formats of dates and times, typed", true, false,
                   "ktjr ,trhl-agv (yyyy-mm-dd hh: mm: ss) tu cyuuj\nv,ufbv dd bnmtv",
                   "לאחר תאריך-שעה (yyyy-mm-dd hh: mm: ss) או בטווח\nהתוכנה dd נמצאה"},
+        hard_case{"quotes and marks as entities", false, false, "nnvb &rsquo;`pyim&lsquo; ztxih &ldquo;rxikd&rdquo;&hellip;",
+                  "ממצג &rsquo;אנשים&lsquo; תפריט &ldquo;עריכה&rdquo;&hellip;"},
         hard_case{"units after a number", false, false, "300 dpi, var, ngqpiz var\nbecl %d px `e 8 px (`ihi)",
                   units_in_hebrew},
         hard_case{"units after a number, typed", true, false, "300 dpi, mcg' njxbh, mcg\ndusk %d px tu 8 px (thyh)",
