@@ -272,14 +272,12 @@ bool slash_after_blanks(std::string_view line, std::size_t at) {
     return at < line.size() && line[at] == '/';
 }
 
-// The copyright sign as ASCII writes it, beside a year: "(c) 2004" or "2004 (c)".
+// The copyright sign as ASCII writes it, "(c)", as in "(c) 2004" or "זכות יוצרים (c)": a list
+// that numbers its items so in Hebrew writes (ב) or (ד) apart far less often.
 bool is_copyright(std::string_view line, const jumble_decoder::word& w) {
-    if (w.end - w.begin != 1 || line[w.begin] != 'c' || w.begin == 0 || line[w.begin - 1] != '(' ||
-        w.end == line.size() || line[w.end] != ')')
-        return false;
-    const bool year_after = line.substr(w.end).starts_with(") ") && w.end + 2 < line.size() && is_digit(line[w.end + 2]);
-    const bool year_before = w.begin > 2 && line[w.begin - 2] == ' ' && is_digit(line[w.begin - 3]);
-    return year_after || year_before;
+    return w.end - w.begin == 1 && line[w.begin] == 'c' && w.begin > 0 && line[w.begin - 1] == '(' &&
+           w.end < line.size() && line[w.end] == ')' && !(w.begin > 1 && is_alnum(line[w.begin - 2])) &&
+           !(w.end + 1 < line.size() && is_alnum(line[w.end + 1]));
 }
 
 // A date's or a time's format, as in yyyy-mm-dd or hh:mm:ss: one letter of it written two to
