@@ -284,10 +284,14 @@ bool is_copyright(std::string_view line, const jumble_decoder::word& w) {
 // four times; typed, a final mark's key may follow. Not yy, which is שש in 7-bit text, nor hh
 // but before a colon, as יי is typed.
 bool is_date_format(std::string_view text, unsigned char after) {
-    if (!text.empty() && (text.back() == ',' || text.back() == '.' || text.back() == ';')) text.remove_suffix(1);
-    if (text.size() < 2 || text.size() > 4 || text == "yy") return false;
-    return std::string_view(after == ':' ? "dhmsy" : "dmsy").find(text[0]) != std::string_view::npos &&
-           std::all_of(text.begin(), text.end(), [&](char c) { return c == text[0]; });
+    std::size_t n = text.size();
+    if (n > 2 && (text[n - 1] == ',' || text[n - 1] == '.' || text[n - 1] == ';')) --n;
+    if (n < 2 || n > 4) return false;
+    const char c = text[0];
+    if (c != 'd' && c != 'm' && c != 's' && !(c == 'y' && n > 2) && !(c == 'h' && after == ':')) return false;
+    for (std::size_t i = 1; i < n; ++i)
+        if (text[i] != c) return false;
+    return true;
 }
 
 // The name of a closing tag, as in </html>: a line that opens one without closing it, as
