@@ -280,6 +280,13 @@ bool is_copyright(std::string_view line, const jumble_decoder::word& w) {
            !(w.end + 1 < line.size() && is_alnum(line[w.end + 1]));
 }
 
+// A letter alone before an equals sign a blank apart, as in "n = ללא חזרה": a variable; not a
+// prefix before an arrow, as in "ב =>".
+bool is_variable(std::string_view line, const jumble_decoder::word& w) {
+    return w.end - w.begin == 1 && w.end + 1 < line.size() && line[w.end] == ' ' && line[w.end + 1] == '=' &&
+           !(w.end + 2 < line.size() && line[w.end + 2] == '>');
+}
+
 // A date's or a time's format, as in yyyy-mm-dd or hh:mm:ss: one letter of it written two to
 // four times; typed, a final mark's key may follow. Not yy, which is שש in 7-bit text, nor hh
 // but before a colon, as יי is typed.
@@ -737,7 +744,7 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         return;
     }
     if (numbered_hebrew) w.hebrew_gain -= numbered_word_bits;
-    if (is_bracketed_code(line, w) || is_copyright(line, w) || is_unit_after_number(line, w) ||
+    if (is_bracketed_code(line, w) || is_copyright(line, w) || is_unit_after_number(line, w) || is_variable(line, w) ||
         is_date_format(text, w.end < line.size() ? line[w.end] : ' ')) {
         w.kind = word::kept;
         return;

@@ -348,6 +348,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "לאחר תאריך-שעה (yyyy-mm-dd hh: mm: ss) או בטווח\nהתוכנה dd נמצאה\nכל הזכויות שמורות (c) צוות התרגום"},
         hard_case{"quotes and marks as entities", false, false, "nnvb &rsquo;`pyim&lsquo; ztxih &ldquo;rxikd&rdquo;&hellip;",
                   "ממצג &rsquo;אנשים&lsquo; תפריט &ldquo;עריכה&rdquo;&hellip;"},
+        hard_case{"a variable before an equals sign, not a prefix before an arrow", false, false,
+                  "2. gfxd: n = ll` gfxd\ndgltz '%(map)s' a =>", "2. חזרה: n = ללא חזרה\nהחלפת '%(map)s' ב =>"},
         hard_case{"units after a number", false, false, "300 dpi, var, ngqpiz var\nbecl %d px `e 8 px (`ihi)",
                   units_in_hebrew},
         hard_case{"units after a number, typed", true, false, "300 dpi, mcg' njxbh, mcg\ndusk %d px tu 8 px (thyh)",
