@@ -406,15 +406,18 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
     if (before_technical.has(before) && !(before == '=' && is_digit(before2)) && !(before == '\\' && is_alnum(before2)))
         return true;
     if (after == '@' || after == '=' || after == '}') return true;
+    // An attribute's value, as in dir="rtl".
+    if (before == '"' && before2 == '=' && after == '"') return true;
     // A call, as in free(); not a plural ending, as in "column(s)".
     if (after == '(' && after2 == ')') return true;
     // gtk+ and c++, not a chord such as Ctrl+Shift.
     if (after == '+' && !is_alnum(after2)) return true;
-    // A tag's name, as in <b>, </b>, <br /> and <span weight="bold">; not <a date here>, nor a
-    // placeholder such as <width>, which no </width> closes.
+    // A tag's name, as in <b>, </b>, <br />, <span weight="bold"> and <a %1>..</a>; not <a date
+    // here>, nor a placeholder such as <width>, which no </width> closes.
     if ((before == '<' || (before == '/' && before2 == '<')) &&
         (after == '>' || after == '/' ||
-         (is_blank(after) && (slash_after_blanks(line, end) || line.find('=', end) < line.find('>', end)))))
+         (is_blank(after) && (slash_after_blanks(line, end) || line.find('=', end) < line.find('>', end) ||
+                              (before == '<' && closed_in(line, begin, end))))))
         return before != '<' || after != '>' || is_short_tag(line.substr(begin, end - begin)) || closed_in(line, begin, end) ||
                is_chord_key(line.substr(begin, end - begin));
     if (before == '_' && is_alnum(before2)) return true;
@@ -449,7 +452,7 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
     const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
     const unsigned char after = end < line.size() ? line[end] : ' ';
     // Every rule needs one of these beside the word, and most words have neither.
-    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-+*^"), technical_after("0123456789@=}(+_./:-*^");
+    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-+*^\""), technical_after("0123456789@=}(+_./:-*^");
     if (!technical_before.has(before) && !technical_after.has(after)) return false;
     return technical_beside(line, begin, end, before, after, numbered_hebrew);
 }
@@ -721,6 +724,12 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
     }
     // Only , . and ; such as an ellipsis, unless the comma key's tav comes first, as in "sub".
     if (!(bits & byte_not_final_mark) && (text.size() == 1 || text[0] != ',')) {
+        w.kind = word::kept;
+        return;
+    }
+    // A slash between numbers a blank apart, as in "%1 / %2": typed, its key is the full stop's.
+    if (text == "/" && w.begin > 1 && w.end + 1 < line.size() && is_blank(line[w.begin - 1]) && is_blank(line[w.end]) &&
+        is_digit(line[w.begin - 2]) && (is_digit(line[w.end + 1]) || line[w.end + 1] == '%')) {
         w.kind = word::kept;
         return;
     }
