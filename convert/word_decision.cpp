@@ -238,11 +238,16 @@ bool has_capital(std::string_view line, std::size_t at) {
     return false;
 }
 
+// No letter or digit against the marks around the word, as there is in the ending of "נפטר(ה)".
+bool free_of_neighbours(std::string_view line, const jumble_decoder::word& w) {
+    return !(w.begin > 1 && is_alnum(line[w.begin - 2])) && !(w.end + 1 < line.size() && is_alnum(line[w.end + 1]));
+}
+
 // A word alone in brackets or quotes; not an ending in brackets, as in "נפטר(ה)".
 bool set_apart(std::string_view line, const jumble_decoder::word& w) {
     static constexpr byte_set opening("([{'\"<"), closing(")]}'\">");
-    if (w.begin == 0 || w.end == line.size() || !opening.has(line[w.begin - 1]) || !closing.has(line[w.end])) return false;
-    return !(w.begin > 1 && is_alnum(line[w.begin - 2])) && !(w.end + 1 < line.size() && is_alnum(line[w.end + 1]));
+    return w.begin > 0 && w.end < line.size() && opening.has(line[w.begin - 1]) && closing.has(line[w.end]) &&
+           free_of_neighbours(line, w);
 }
 
 // A language's code alone in brackets, as in "עברית (he)"; not an ending in brackets, as in
@@ -251,8 +256,7 @@ bool is_bracketed_code(std::string_view line, const jumble_decoder::word& w) {
     static constexpr byte_set bracket("()");
     if (w.end - w.begin != 2 || w.begin == 0 || w.end == line.size()) return false;
     if (!bracket.has(line[w.begin - 1]) || !bracket.has(line[w.end])) return false;
-    if ((w.begin > 1 && is_alnum(line[w.begin - 2])) || (w.end + 1 < line.size() && is_alnum(line[w.end + 1]))) return false;
-    return is_language_code(line.substr(w.begin, 2));
+    return free_of_neighbours(line, w) && is_language_code(line.substr(w.begin, 2));
 }
 
 // A key of a final letter that ends a word before markup, as in vhuo.</small>, may be the full
@@ -276,8 +280,7 @@ bool slash_after_blanks(std::string_view line, std::size_t at) {
 // that numbers its items so in Hebrew writes (ב) or (ד) apart far less often.
 bool is_copyright(std::string_view line, const jumble_decoder::word& w) {
     return w.end - w.begin == 1 && line[w.begin] == 'c' && w.begin > 0 && line[w.begin - 1] == '(' &&
-           w.end < line.size() && line[w.end] == ')' && !(w.begin > 1 && is_alnum(line[w.begin - 2])) &&
-           !(w.end + 1 < line.size() && is_alnum(line[w.end + 1]));
+           w.end < line.size() && line[w.end] == ')' && free_of_neighbours(line, w);
 }
 
 // A letter alone before an equals sign a blank apart, as in "n = ללא חזרה": a variable; not a
@@ -379,9 +382,9 @@ bool closed_in(std::string_view line, std::size_t begin, std::size_t end) {
 // The names of tags short enough to be Hebrew words, as <תג> or <שם> are in 7-bit text, that a
 // line may open without closing, as in <b> or <br>.
 bool is_short_tag(std::string_view name) {
-    static constexpr std::array<std::string_view, 20> tags = {"a",  "b",  "br", "dd", "dl", "dt", "em", "hr", "i",  "li",
-                                                              "ol", "p",  "q",  "s",  "td", "th", "tr", "tt", "u",  "ul"};
-    return std::find(tags.begin(), tags.end(), name) != tags.end();
+    static constexpr std::string_view tags[] = {"a",  "b", "br", "dd", "dl", "dt", "em", "hr", "i",  "li",
+                                                "ol", "p", "q",  "s",  "td", "th", "tr", "tt", "u",  "ul"};
+    return std::find(std::begin(tags), std::end(tags), name) != std::end(tags);
 }
 
 // The rules of looks_technical, for a word with one of their bytes beside it.
@@ -727,18 +730,16 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         w.kind = word::kept;
         return;
     }
-    // A slash between numbers a blank apart, as in "%1 / %2": typed, its key is the full stop's.
-    if (text == "/" && w.begin > 1 && w.end + 1 < line.size() && is_blank(line[w.begin - 1]) && is_blank(line[w.end]) &&
-        is_digit(line[w.begin - 2]) && (is_digit(line[w.end + 1]) || line[w.end + 1] == '%')) {
-        w.kind = word::kept;
-        return;
-    }
     if (!(bits & byte_letter)) {
         // Marks beside a digit or around a placeholder's braces, as in 6/7, '99 or '{1}', are the
-        // same in both languages; so are those of an address, as in ?q=, and the slash that
-        // closes a tag, as in <br />.
+        // same in both languages, and so is a slash between numbers a blank apart, as in
+        // "%1 / %2" (typed, its key is the full stop's); so are the marks of an address, as in
+        // ?q=, and the slash that closes a tag, as in <br />.
+        const bool between_numbers = text == "/" && w.begin > 1 && w.end + 1 < line.size() && is_blank(line[w.begin - 1]) &&
+                                     is_blank(line[w.end]) && is_digit(line[w.begin - 2]) &&
+                                     (is_digit(line[w.end + 1]) || line[w.end + 1] == '%');
         const bool by_number = (w.begin > 0 && (is_digit(line[w.begin - 1]) || line[w.begin - 1] == '}')) ||
-                               (w.end < line.size() && (is_digit(line[w.end]) || line[w.end] == '{'));
+                               (w.end < line.size() && (is_digit(line[w.end]) || line[w.end] == '{')) || between_numbers;
         const bool markup = (text == "/" && w.end < line.size() && line[w.end] == '>') ||
                             (address_in_line && token_around(line, w.begin, w.end) == token_kind::address);
         w.kind = by_number || markup ? word::kept : word::neutral;
