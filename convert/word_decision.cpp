@@ -210,7 +210,9 @@ token_kind kind_of_token(std::string_view token, std::string_view rest, std::siz
     const std::string_view t = token.substr(start);
     // A path from the root, the home or here, or from a variable, as in $HOME/.config.
     const bool from_variable = t.starts_with('$') && t.find('/') != std::string_view::npos;
-    if ((t.starts_with('/') || t.starts_with('~') || t.starts_with("./") || t.starts_with("../") || from_variable) &&
+    // Not an access key, as in ~Open.
+    const bool from_home = t.starts_with('~') && (t.size() == 1 || t.find('/') != std::string_view::npos);
+    if ((t.starts_with('/') || from_home || t.starts_with("./") || t.starts_with("../") || from_variable) &&
         !is_menu_path(rest.substr(start)))
         return token_kind::path;
     // An option, as in --startup-id, keeps every word.
@@ -403,11 +405,14 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
     if (end - begin <= 2 && ((operation.has(before) && is_digit(before2)) || (operation.has(after) && is_digit(after2))))
         return true;
     if ((is_digit(before) || is_digit(after)) && !numbered_hebrew) return true;
-    static constexpr byte_set before_technical("\\$@{=~");
+    static constexpr byte_set before_technical("\\$@{=");
     // Not the meaning of a number, as in (0=centre, 1=left), nor a backslash that parts two words
     // as a slash does, as in קלט\פלט.
     if (before_technical.has(before) && !(before == '=' && is_digit(before2)) && !(before == '\\' && is_alnum(before2)))
         return true;
+    // A directive of Lisp's format, as in ~a or ~d, or the home, as in ~/docs typed (the slash is
+    // a word's byte then); not an access key, as in ~Open.
+    if (before == '~' && (end - begin == 1 || line[begin] == '/')) return true;
     if (after == '@' || after == '=' || after == '}') return true;
     // An attribute's value, as in dir="rtl".
     if (before == '"' && before2 == '=' && after == '"') return true;
@@ -475,7 +480,7 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual)
         const bool final_mark = c == ',' || c == '.' || c == ';';
         // Not the full stop, which opens an extension, as in .txt.
         opens_no_word_[c] = final_mark && c != '.' && reading.in_word[c] && is_final_form(reading.as_hebrew(static_cast<unsigned char>(c)));
-        const bool joiner = c == '\'' || c == '"' || c == '_' || c == '&';
+        const bool joiner = c == '\'' || c == '"' || c == '_' || c == '&' || c == '~';
         const bool before_conversion = c == '%' || std::string_view(".$+#-'_^()0123456789").find(static_cast<char>(c)) != std::string_view::npos;
         byte_kinds_[c] = static_cast<unsigned char>((reading.never_hebrew[c] ? byte_never_hebrew : 0) |
                                                     (final_mark ? 0 : byte_not_final_mark) |
@@ -507,7 +512,7 @@ inline std::array<float, 2> jumble_decoder::change_bits(std::string_view line, c
 
 // The words of the first line of text, up to its line feed, each of the kind that its bytes and
 // their place in the line give it; returns the line's length. A word is a run of word bytes,
-// with ', " or the _ or & of a menu's access key between two of them. The one pass over its
+// with ', " or the _, & or ~ of a menu's access key between two of them. The one pass over its
 // bytes gathers what weighing it needs.
 std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>& words) const {
     const std::size_t first = words.size();
@@ -865,10 +870,10 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
     // The word weighed longest ago makes room.
     std::move_backward(set, set + known_ways - 1, set + known_ways);
     known_word& k = set[0];
-    // A menu's access key, as in "_Open" or "&Open", is no part of the word's letters.
+    // A menu's access key, as in "_Open", "&Open" or "~Open", is no part of the word's letters.
     latin_.clear();
     for (char c : text)
-        if (c != '_' && c != '&') latin_.push_back(c);
+        if (c != '_' && c != '&' && c != '~') latin_.push_back(c);
     scratch_.clear();
     for (unsigned char c : latin_) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
     if (visual_) std::reverse(scratch_.begin(), scratch_.end());
