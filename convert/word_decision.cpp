@@ -383,6 +383,42 @@ bool closed_in(std::string_view line, std::size_t begin, std::size_t end) {
 
 // The names of tags short enough to be Hebrew words, as <תג> or <שם> are in 7-bit text, that a
 // line may open without closing, as in <b> or <br>.
+// A message of ICU's plural or select form, as in {COUNT,plural, =1{קובץ אחד}other{# קבצים}}.
+bool is_icu_message(std::string_view line) {
+    for (std::size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', comma + 1)) {
+        std::size_t k = comma + 1;
+        while (k < line.size() && line[k] == ' ') ++k;
+        const std::string_view rest = line.substr(k);
+        if (!rest.starts_with("plural") && !rest.starts_with("select")) continue;
+        k += rest.find_first_not_of("abcdefghijklmnopqrstuvwxyz");
+        while (k < line.size() && line[k] == ' ') ++k;
+        if (k >= line.size() || line[k] != ',') continue;
+        std::size_t name = comma;
+        while (name > 0 && is_name_byte(static_cast<unsigned char>(line[name - 1]))) --name;
+        if (name < comma && name > 0 && line[name - 1] == '{') return true;
+    }
+    return false;
+}
+
+// The brace at `at` opens a case's text: after =1, or after a case's name, as in other{ or
+// }male{; not after a prefix, as in ב{NAME}.
+bool opens_case(std::string_view line, std::size_t at) {
+    std::size_t k = at;
+    while (k > 0 && is_alnum(static_cast<unsigned char>(line[k - 1]))) --k;
+    if (k == at) return false;
+    if (k > 0 && line[k - 1] == '=')
+        return std::all_of(line.begin() + k, line.begin() + at, [](char c) { return is_digit(static_cast<unsigned char>(c)); });
+    return at - k >= 2 && (k == 0 || line[k - 1] == '}' || line[k - 1] == ',' || is_blank(line[k - 1]));
+}
+
+// The word at begin is a placeholder's name in braces, as in {COUNT}: no blank since a brace that
+// opens no case's text.
+bool in_placeholder_braces(std::string_view line, std::size_t begin) {
+    std::size_t k = begin;
+    while (k > 0 && line[k - 1] != '{' && line[k - 1] != '}' && !is_blank(line[k - 1])) --k;
+    return k > 0 && line[k - 1] == '{' && !opens_case(line, k - 1);
+}
+
 bool is_short_tag(std::string_view name) {
     static constexpr std::string_view tags[] = {"a",  "b", "br", "dd", "dl", "dt", "em", "hr", "i",  "li",
                                                 "ol", "p", "q",  "s",  "td", "th", "tr", "tt", "u",  "ul"};
@@ -405,15 +441,24 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
     if (end - begin <= 2 && ((operation.has(before) && is_digit(before2)) || (operation.has(after) && is_digit(after2))))
         return true;
     if ((is_digit(before) || is_digit(after)) && !numbered_hebrew) return true;
+    // In a message of ICU's, a case's name stays, and the braces of a case's text hold words, not
+    // a placeholder's name.
+    bool opens_text = false, closes_text = false;
+    if ((before == '{' || after == '{' || after == '}') && is_icu_message(line)) {
+        if (after == '{' && opens_case(line, end)) return true;
+        opens_text = before == '{' && opens_case(line, begin - 1);
+        closes_text = after == '}' && !in_placeholder_braces(line, begin);
+    }
     static constexpr byte_set before_technical("\\$@{=");
     // Not the meaning of a number, as in (0=centre, 1=left), nor a backslash that parts two words
     // as a slash does, as in קלט\פלט.
-    if (before_technical.has(before) && !(before == '=' && is_digit(before2)) && !(before == '\\' && is_alnum(before2)))
+    if (before_technical.has(before) && !(before == '=' && is_digit(before2)) && !(before == '\\' && is_alnum(before2)) &&
+        !opens_text)
         return true;
     // A directive of Lisp's format, as in ~a or ~d, or the home, as in ~/docs typed (the slash is
     // a word's byte then); not an access key, as in ~Open.
     if (before == '~' && (end - begin == 1 || line[begin] == '/')) return true;
-    if (after == '@' || after == '=' || after == '}') return true;
+    if (after == '@' || after == '=' || (after == '}' && !closes_text)) return true;
     // An attribute's value, as in dir="rtl".
     if (before == '"' && before2 == '=' && after == '"') return true;
     // A call, as in free(); not a plural ending, as in "column(s)".
@@ -460,7 +505,7 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
     const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
     const unsigned char after = end < line.size() ? line[end] : ' ';
     // Every rule needs one of these beside the word, and most words have neither.
-    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-+*^\""), technical_after("0123456789@=}(+_./:-*^");
+    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-+*^\""), technical_after("0123456789@={}(+_./:-*^");
     if (!technical_before.has(before) && !technical_after.has(after)) return false;
     return technical_beside(line, begin, end, before, after, numbered_hebrew);
 }
