@@ -41,8 +41,9 @@ constexpr double opening_comma_bits = 8;
 constexpr double grave_bits = 24;
 // A listed Hebrew word that a number ends, as in תאריך1, is still more often a name, as in prc1.
 constexpr double numbered_word_bits = 16;
-// A comma before a tag, as in "settings,</b>", is seldom the mark; the key types tav there.
-constexpr double comma_before_markup_bits = 7;
+// A comma or a semicolon before a tag or a closing brace, as in "settings,</b>", is seldom the
+// mark; the keys type tav and final pe there (in the catalogues 512 and 109 times against 4 and 2).
+constexpr double final_key_before_markup_bits = 7;
 // Hebrew writes its abbreviations with a double quote before the last letter; English has none.
 constexpr double acronym_bits = 24;
 
@@ -810,8 +811,9 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         return;
     }
     const char after = w.end < line.size() ? line[w.end] : ' ';
-    if (after == '<' && text.size() > 1 && (text.back() == '.' || text.back() == ',' || text.back() == ';')) {
-        const double better = mark_before_markup(text, reading_) - (text.back() == ',' ? comma_before_markup_bits : 0);
+    // Also before the brace that closes a case's text in an ICU message, as in ".}other{".
+    if ((after == '<' || after == '}') && text.size() > 1 && (text.back() == '.' || text.back() == ',' || text.back() == ';')) {
+        const double better = mark_before_markup(text, reading_) - (text.back() != '.' ? final_key_before_markup_bits : 0);
         w.mark_at_end = better > 0;
         w.hebrew_gain += std::max(better, 0.0);
     }
