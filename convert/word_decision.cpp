@@ -782,16 +782,22 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         return;
     }
     if (!(bits & byte_letter)) {
-        // Marks beside a digit or around a placeholder's braces, as in 6/7, '99 or '{1}', are the
-        // same in both languages, and so is a slash between numbers a blank apart, as in
-        // "%1 / %2" (typed, its key is the full stop's); so are the marks of an address, as in
-        // ?q=, and the slash that closes a tag, as in <br />.
+        // Marks beside a digit or around a placeholder, as in 6/7, '99, '{1}' or '%s' (not a key
+        // that types a mark, as in w%s'), are the same in both languages, and so is a slash
+        // between numbers a blank apart, as in "%1 / %2" (typed, its key is the full stop's); so
+        // are the marks of an address, as in ?q=, the slash that closes a tag, as in <br />, and
+        // a tag's name that the keys read as marks, as in <q> (the slash's key).
         const bool between_numbers = text == "/" && w.begin > 1 && w.end + 1 < line.size() && is_blank(line[w.begin - 1]) &&
                                      is_blank(line[w.end]) && is_digit(line[w.begin - 2]) &&
                                      (is_digit(line[w.end + 1]) || line[w.end + 1] == '%');
         const bool by_number = (w.begin > 0 && (is_digit(line[w.begin - 1]) || line[w.begin - 1] == '}')) ||
-                               (w.end < line.size() && (is_digit(line[w.end]) || line[w.end] == '{')) || between_numbers;
-        const bool markup = (text == "/" && w.end < line.size() && line[w.end] == '>') ||
+                               (w.end < line.size() && (is_digit(line[w.end]) || line[w.end] == '{')) || between_numbers ||
+                               (w.end < line.size() && line[w.end] == '%' && std::none_of(text.begin(), text.end(), is_lower));
+        // Typed, the slash of a closing tag is a word's byte, as in </q>.
+        const std::string_view tag = text.size() > 1 && text[0] == '/' ? text.substr(1) : text;
+        const bool in_angles = w.end < line.size() && line[w.end] == '>' && w.begin > 0 &&
+                               (line[w.begin - 1] == '<' || (line[w.begin - 1] == '/' && w.begin > 1 && line[w.begin - 2] == '<'));
+        const bool markup = (text == "/" && w.end < line.size() && line[w.end] == '>') || (in_angles && is_short_tag(tag)) ||
                             (address_in_line && token_around(line, w.begin, w.end) == token_kind::address);
         w.kind = by_number || markup ? word::kept : word::neutral;
         return;
