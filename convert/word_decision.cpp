@@ -384,6 +384,23 @@ bool closed_in(std::string_view line, std::size_t begin, std::size_t end) {
 
 // The names of tags short enough to be Hebrew words, as <תג> or <שם> are in 7-bit text, that a
 // line may open without closing, as in <b> or <br>.
+// The word is inside an element of code with no blank in it, as in <code>rev_id</code>,
+// <kbd>new</kbd> or <code>wp-config.php</code>: a name or what is typed, seldom Hebrew.
+bool in_code_element(std::string_view line, std::size_t begin, std::size_t end) {
+    std::size_t open = begin;
+    while (open > 0 && !is_blank(line[open - 1]) && line[open - 1] != '>') --open;
+    if (open == 0 || line[open - 1] != '>') return false;
+    const std::size_t lt = line.rfind('<', open - 1);
+    if (lt == std::string_view::npos) return false;
+    const std::string_view name = line.substr(lt + 1, open - 2 - lt);
+    static constexpr std::string_view code[] = {"code", "kbd", "samp", "var"};
+    if (std::find(std::begin(code), std::end(code), name) == std::end(code)) return false;
+    std::size_t close = end;
+    while (close < line.size() && !is_blank(line[close]) && line[close] != '<') ++close;
+    const std::string_view rest = line.substr(close);
+    return rest.size() > name.size() + 2 && rest.starts_with("</") && rest.substr(2).starts_with(name) && rest[name.size() + 2] == '>';
+}
+
 // A message of ICU's plural or select form, as in {COUNT,plural, =1{קובץ אחד}other{# קבצים}}.
 bool is_icu_message(std::string_view line) {
     for (std::size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', comma + 1)) {
@@ -412,12 +429,12 @@ bool opens_case(std::string_view line, std::size_t at) {
     return at - k >= 2 && (k == 0 || line[k - 1] == '}' || line[k - 1] == ',' || is_blank(line[k - 1]));
 }
 
-// The word at begin is a placeholder's name in braces, as in {COUNT}: no blank since a brace that
-// opens no case's text.
-bool in_placeholder_braces(std::string_view line, std::size_t begin) {
+// The word at begin is a placeholder's name in braces, as in {COUNT} or ${HOME}: no blank since
+// a brace that opens no case's text, nor a bar, as in a wiki's {{PLURAL:$1|דף|דפים}}.
+bool in_placeholder_braces(std::string_view line, std::size_t begin, bool icu) {
     std::size_t k = begin;
-    while (k > 0 && line[k - 1] != '{' && line[k - 1] != '}' && !is_blank(line[k - 1])) --k;
-    return k > 0 && line[k - 1] == '{' && !opens_case(line, k - 1);
+    while (k > 0 && line[k - 1] != '{' && line[k - 1] != '}' && line[k - 1] != '|' && !is_blank(line[k - 1])) --k;
+    return k > 0 && line[k - 1] == '{' && !(icu && opens_case(line, k - 1));
 }
 
 bool is_short_tag(std::string_view name) {
@@ -442,13 +459,13 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
     if (end - begin <= 2 && ((operation.has(before) && is_digit(before2)) || (operation.has(after) && is_digit(after2))))
         return true;
     if ((is_digit(before) || is_digit(after)) && !numbered_hebrew) return true;
-    // In a message of ICU's, a case's name stays, and the braces of a case's text hold words, not
-    // a placeholder's name.
-    bool opens_text = false, closes_text = false;
-    if ((before == '{' || after == '{' || after == '}') && is_icu_message(line)) {
+    // Braces that hold words, as a wiki's {{PLURAL:$1|דף|דפים}} and a case's text in a message
+    // of ICU's do, are no placeholder's; the name of an ICU case stays.
+    bool opens_text = false, closes_text = after == '}' && !in_placeholder_braces(line, begin, false);
+    if ((before == '{' || after == '{' || (after == '}' && !closes_text)) && is_icu_message(line)) {
         if (after == '{' && opens_case(line, end)) return true;
         opens_text = before == '{' && opens_case(line, begin - 1);
-        closes_text = after == '}' && !in_placeholder_braces(line, begin);
+        closes_text = after == '}' && !in_placeholder_braces(line, begin, true);
     }
     static constexpr byte_set before_technical("\\$@{=");
     // Not the meaning of a number, as in (0=centre, 1=left), nor a backslash that parts two words
@@ -460,6 +477,8 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
     // a word's byte then); not an access key, as in ~Open.
     if (before == '~' && (end - begin == 1 || line[begin] == '/')) return true;
     if (after == '@' || after == '=' || (after == '}' && !closes_text)) return true;
+    if ((before == '>' || after == '<' || before == '-' || before == '.' || before == '_') && in_code_element(line, begin, end))
+        return true;
     // An attribute's value, as in dir="rtl".
     if (before == '"' && before2 == '=' && after == '"') return true;
     // A call, as in free(); not a plural ending, as in "column(s)".
@@ -506,7 +525,7 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
     const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
     const unsigned char after = end < line.size() ? line[end] : ' ';
     // Every rule needs one of these beside the word, and most words have neither.
-    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-+*^\""), technical_after("0123456789@={}(+_./:-*^");
+    static constexpr byte_set technical_before("0123456789\\$@{=~<>_./-+*^\""), technical_after("0123456789@={}(+_./:-*^");
     if (!technical_before.has(before) && !technical_after.has(after)) return false;
     return technical_beside(line, begin, end, before, after, numbered_hebrew);
 }
