@@ -437,9 +437,13 @@ bool in_placeholder_braces(std::string_view line, std::size_t begin, bool icu) {
     return k > 0 && line[k - 1] == '{' && !(icu && opens_case(line, k - 1));
 }
 
-bool is_short_tag(std::string_view name) {
-    static constexpr std::string_view tags[] = {"a",  "b", "br", "dd", "dl", "dt", "em", "hr", "i",  "li",
-                                                "ol", "p", "q",  "s",  "td", "th", "tr", "tt", "u",  "ul"};
+// The names of HTML's tags that stand alone in angles, as in <br> or <pre>; a placeholder's Hebrew
+// name does too, as in <שם> or <תג>, but seldom reads as one of these.
+bool is_tag_name(std::string_view name) {
+    static constexpr std::string_view tags[] = {
+        "a",  "b",   "big", "body", "br", "center", "code", "dd",   "del",   "div",    "dl",  "dt",    "em", "head",
+        "hr", "html", "i",  "kbd",  "li", "nobr",   "ol",   "p",    "pre",   "q",      "s",   "samp",  "small",
+        "span", "strong", "sub", "sup", "table", "td", "th", "tr", "tt", "u", "ul", "var"};
     return std::find(std::begin(tags), std::end(tags), name) != std::end(tags);
 }
 
@@ -491,7 +495,7 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
         (after == '>' || after == '/' ||
          (is_blank(after) && (slash_after_blanks(line, end) || line.find('=', end) < line.find('>', end) ||
                               (before == '<' && closed_in(line, begin, end))))))
-        return before != '<' || after != '>' || is_short_tag(line.substr(begin, end - begin)) || closed_in(line, begin, end) ||
+        return before != '<' || after != '>' || is_tag_name(line.substr(begin, end - begin)) || closed_in(line, begin, end) ||
                is_chord_key(line.substr(begin, end - begin));
     if (before == '_' && is_alnum(before2)) return true;
     if (after == '_' && is_alnum(after2)) return true;
@@ -816,7 +820,7 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         const std::string_view tag = text.size() > 1 && text[0] == '/' ? text.substr(1) : text;
         const bool in_angles = w.end < line.size() && line[w.end] == '>' && w.begin > 0 &&
                                (line[w.begin - 1] == '<' || (line[w.begin - 1] == '/' && w.begin > 1 && line[w.begin - 2] == '<'));
-        const bool markup = (text == "/" && w.end < line.size() && line[w.end] == '>') || (in_angles && is_short_tag(tag)) ||
+        const bool markup = (text == "/" && w.end < line.size() && line[w.end] == '>') || (in_angles && is_tag_name(tag)) ||
                             (address_in_line && token_around(line, w.begin, w.end) == token_kind::address);
         w.kind = by_number || markup ? word::kept : word::neutral;
         return;
