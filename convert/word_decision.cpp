@@ -441,9 +441,10 @@ bool in_placeholder_braces(std::string_view line, std::size_t begin, bool icu) {
 // name does too, as in <שם> or <תג>, but seldom reads as one of these.
 bool is_tag_name(std::string_view name) {
     static constexpr std::string_view tags[] = {
-        "a",  "b",   "big", "body", "br", "center", "code", "dd",   "del",   "div",    "dl",  "dt",    "em", "head",
-        "hr", "html", "i",  "kbd",  "li", "nobr",   "ol",   "p",    "pre",   "q",      "s",   "samp",  "small",
-        "span", "strong", "sub", "sup", "table", "td", "th", "tr", "tt", "u", "ul", "var"};
+        "a", "b", "big", "body", "br", "center", "code", "dd", "del", "div",
+        "dl", "dt", "em", "head", "hr", "html", "i", "kbd", "li", "nobr",
+        "ol", "p", "pre", "q", "s", "samp", "small", "span", "strong", "sub",
+        "sup", "table", "td", "th", "tr", "tt", "u", "ul", "var"};
     return std::find(std::begin(tags), std::end(tags), name) != std::end(tags);
 }
 
