@@ -377,6 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "לחץ על ctrl\nctrl\nלחץ על המקש"},
         hard_case{"tag names stay, Hebrew in angles does not", false, false, "<b>lgu</b> <lgu k`o kci lagex>",
                   "<b>לחץ</b> <לחץ כאן כדי לבחור>"},
+        hard_case{"a longer tag's name alone in angles", false, false, "dcaw `z dyexd ltpi <pre>", "הדבק את השורה לפני <pre>"},
         hard_case{"a short Hebrew word in angles is no tag", false, false, "nqppim rm <zb> `e l<ym><br>",
                   "מסננים עם <תג> או ל<שם><br>"},
         hard_case{"a tag with a placeholder for its attributes, and an attribute's value", false, false,
