@@ -387,6 +387,9 @@ bool closed_in(std::string_view line, std::size_t begin, std::size_t end) {
 // The word is inside an element of code with no blank in it, as in <code>rev_id</code>,
 // <kbd>new</kbd> or <code>wp-config.php</code>: a name or what is typed, seldom Hebrew.
 bool in_code_element(std::string_view line, std::size_t begin, std::size_t end) {
+    std::size_t close = end;
+    while (close < line.size() && !is_blank(line[close]) && line[close] != '<') ++close;
+    if (close + 1 >= line.size() || line[close] != '<' || line[close + 1] != '/') return false;
     std::size_t open = begin;
     while (open > 0 && !is_blank(line[open - 1]) && line[open - 1] != '>') --open;
     if (open == 0 || line[open - 1] != '>') return false;
@@ -395,10 +398,8 @@ bool in_code_element(std::string_view line, std::size_t begin, std::size_t end) 
     const std::string_view name = line.substr(lt + 1, open - 2 - lt);
     static constexpr std::string_view code[] = {"code", "kbd", "samp", "var"};
     if (std::find(std::begin(code), std::end(code), name) == std::end(code)) return false;
-    std::size_t close = end;
-    while (close < line.size() && !is_blank(line[close]) && line[close] != '<') ++close;
-    const std::string_view rest = line.substr(close);
-    return rest.size() > name.size() + 2 && rest.starts_with("</") && rest.substr(2).starts_with(name) && rest[name.size() + 2] == '>';
+    const std::string_view rest = line.substr(close + 2);
+    return rest.size() > name.size() && rest.starts_with(name) && rest[name.size()] == '>';
 }
 
 // A message of ICU's plural or select form, as in {COUNT,plural, =1{קובץ אחד}other{# קבצים}}.
@@ -446,6 +447,15 @@ bool is_tag_name(std::string_view name) {
         "ol", "p", "pre", "q", "s", "samp", "small", "span", "strong", "sub",
         "sup", "table", "td", "th", "tr", "tt", "u", "ul", "var"};
     return std::find(std::begin(tags), std::end(tags), name) != std::end(tags);
+}
+
+// A word in angles that names a tag, as in <b> or </q>; typed, the slash before a closing tag's
+// name is a word's byte.
+bool is_tag_in_angles(std::string_view line, const jumble_decoder::word& w) {
+    const std::string_view text = line.substr(w.begin, w.end - w.begin);
+    const std::string_view name = text.size() > 1 && text[0] == '/' ? text.substr(1) : text;
+    const bool opened = w.begin > 0 && (line[w.begin - 1] == '<' || (line[w.begin - 1] == '/' && w.begin > 1 && line[w.begin - 2] == '<'));
+    return opened && w.end < line.size() && line[w.end] == '>' && is_tag_name(name);
 }
 
 // The rules of looks_technical, for a word with one of their bytes beside it.
@@ -530,8 +540,9 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
     const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
     const unsigned char after = end < line.size() ? line[end] : ' ';
     // Every rule needs one of these beside the word, and most words have neither.
-    static constexpr byte_set technical_before("0123456789\\$@{=~<>_./-+*^\""), technical_after("0123456789@={}(+_./:-*^");
-    if (!technical_before.has(before) && !technical_after.has(after)) return false;
+    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-+*^\""), technical_after("0123456789@={}(+_./:-*^");
+    if (!technical_before.has(before) && !technical_after.has(after))
+        return before == '>' && after == '<' && in_code_element(line, begin, end);
     return technical_beside(line, begin, end, before, after, numbered_hebrew);
 }
 
@@ -817,11 +828,7 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         const bool by_number = (w.begin > 0 && (is_digit(line[w.begin - 1]) || line[w.begin - 1] == '}')) ||
                                (w.end < line.size() && (is_digit(line[w.end]) || line[w.end] == '{')) || between_numbers ||
                                (w.end < line.size() && line[w.end] == '%' && std::none_of(text.begin(), text.end(), is_lower));
-        // Typed, the slash of a closing tag is a word's byte, as in </q>.
-        const std::string_view tag = text.size() > 1 && text[0] == '/' ? text.substr(1) : text;
-        const bool in_angles = w.end < line.size() && line[w.end] == '>' && w.begin > 0 &&
-                               (line[w.begin - 1] == '<' || (line[w.begin - 1] == '/' && w.begin > 1 && line[w.begin - 2] == '<'));
-        const bool markup = (text == "/" && w.end < line.size() && line[w.end] == '>') || (in_angles && is_tag_name(tag)) ||
+        const bool markup = (w.end < line.size() && line[w.end] == '>' && (text == "/" || is_tag_in_angles(line, w))) ||
                             (address_in_line && token_around(line, w.begin, w.end) == token_kind::address);
         w.kind = by_number || markup ? word::kept : word::neutral;
         return;
