@@ -382,8 +382,6 @@ bool closed_in(std::string_view line, std::size_t begin, std::size_t end) {
     return false;
 }
 
-// The names of tags short enough to be Hebrew words, as <תג> or <שם> are in 7-bit text, that a
-// line may open without closing, as in <b> or <br>.
 // The word is inside an element of code with no blank in it, as in <code>rev_id</code>,
 // <kbd>new</kbd> or <code>wp-config.php</code>: a name or what is typed, seldom Hebrew.
 bool in_code_element(std::string_view line, std::size_t begin, std::size_t end) {
