@@ -82,6 +82,10 @@ struct byte_set {
     constexpr bool has(unsigned char c) const { return in[c]; }
 };
 
+// The marks of a menu's access key, as in "_Open", "&Open" or "~Open": they join a word's
+// letters and are no part of them.
+constexpr byte_set access_key_marks("_&~");
+
 // Runs of letters, with ' and " allowed between two of them; each run costs what its best
 // reading costs. A mark at the end of a word is common, anywhere else it is not.
 template <typename Letter, typename Cost>
@@ -411,7 +415,7 @@ bool is_icu_message(std::string_view line) {
         while (k < line.size() && line[k] == ' ') ++k;
         if (k >= line.size() || line[k] != ',') continue;
         std::size_t name = comma;
-        while (name > 0 && is_name_byte(static_cast<unsigned char>(line[name - 1]))) --name;
+        while (name > 0 && is_name_byte(line[name - 1])) --name;
         if (name < comma && name > 0 && line[name - 1] == '{') return true;
     }
     return false;
@@ -421,10 +425,10 @@ bool is_icu_message(std::string_view line) {
 // }male{; not after a prefix, as in ב{NAME}.
 bool opens_case(std::string_view line, std::size_t at) {
     std::size_t k = at;
-    while (k > 0 && is_alnum(static_cast<unsigned char>(line[k - 1]))) --k;
+    while (k > 0 && is_alnum(line[k - 1])) --k;
     if (k == at) return false;
     if (k > 0 && line[k - 1] == '=')
-        return std::all_of(line.begin() + k, line.begin() + at, [](char c) { return is_digit(static_cast<unsigned char>(c)); });
+        return std::all_of(line.begin() + k, line.begin() + at, [](char c) { return is_digit(c); });
     return at - k >= 2 && (k == 0 || line[k - 1] == '}' || line[k - 1] == ',' || is_blank(line[k - 1]));
 }
 
@@ -559,7 +563,7 @@ jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual)
         const bool final_mark = c == ',' || c == '.' || c == ';';
         // Not the full stop, which opens an extension, as in .txt.
         opens_no_word_[c] = final_mark && c != '.' && reading.in_word[c] && is_final_form(reading.as_hebrew(static_cast<unsigned char>(c)));
-        const bool joiner = c == '\'' || c == '"' || c == '_' || c == '&' || c == '~';
+        const bool joiner = c == '\'' || c == '"' || access_key_marks.has(static_cast<unsigned char>(c));
         const bool before_conversion = c == '%' || std::string_view(".$+#-'_^()0123456789").find(static_cast<char>(c)) != std::string_view::npos;
         byte_kinds_[c] = static_cast<unsigned char>((reading.never_hebrew[c] ? byte_never_hebrew : 0) |
                                                     (final_mark ? 0 : byte_not_final_mark) |
@@ -840,12 +844,12 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         return;
     }
     if (numbered_hebrew) w.hebrew_gain -= numbered_word_bits;
+    const char after = w.end < line.size() ? line[w.end] : ' ';
     if (is_bracketed_code(line, w) || is_copyright(line, w) || is_unit_after_number(line, w) || is_variable(line, w) ||
-        is_date_format(text, w.end < line.size() ? line[w.end] : ' ')) {
+        is_date_format(text, after)) {
         w.kind = word::kept;
         return;
     }
-    const char after = w.end < line.size() ? line[w.end] : ' ';
     // Also before the brace that closes a case's text in an ICU message, as in ".}other{".
     if ((after == '<' || after == '}') && text.size() > 1 && (text.back() == '.' || text.back() == ',' || text.back() == ';')) {
         const double better = mark_before_markup(text, reading_) - (text.back() != '.' ? final_key_before_markup_bits : 0);
@@ -952,10 +956,9 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
     // The word weighed longest ago makes room.
     std::move_backward(set, set + known_ways - 1, set + known_ways);
     known_word& k = set[0];
-    // A menu's access key, as in "_Open", "&Open" or "~Open", is no part of the word's letters.
     latin_.clear();
     for (char c : text)
-        if (c != '_' && c != '&' && c != '~') latin_.push_back(c);
+        if (!access_key_marks.has(static_cast<unsigned char>(c))) latin_.push_back(c);
     scratch_.clear();
     for (unsigned char c : latin_) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
     if (visual_) std::reverse(scratch_.begin(), scratch_.end());
