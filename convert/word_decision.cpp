@@ -46,6 +46,8 @@ constexpr double numbered_word_bits = 16;
 constexpr double final_key_before_markup_bits = 7;
 // Hebrew writes its abbreviations with a double quote before the last letter; English has none.
 constexpr double acronym_bits = 24;
+// Against Hebrew, for an English word between two names, as in "Sender and Return-Path".
+constexpr double joined_names_bits = 30;
 
 // A word the text has read one way n times gains log2(1 + n) bits for that way: what one more
 // reading adds, in sixteenths of a bit.
@@ -297,6 +299,22 @@ bool is_variable(std::string_view line, const jumble_decoder::word& w) {
            !(w.end + 2 < line.size() && line[w.end + 2] == '>');
 }
 
+// An English word that joins two names, as in "Sender and Return-Path" or "Dash to Dock": Hebrew
+// joins them with או, של or עם, and none of these reads so.
+bool joins_names(std::string_view line, const jumble_decoder::word& w) {
+    static constexpr std::string_view joiners[] = {"and", "as", "at", "by", "for", "from", "in", "into",
+                                                   "of", "on", "or", "the", "to", "via", "vs", "with"};
+    // A name, not a cell, as in "True אם A1" typed.
+    if (w.begin < 2 || w.end + 2 >= line.size() || line[w.begin - 1] != ' ' || line[w.end] != ' ' || !is_upper(line[w.end + 1]) ||
+        !(is_lower(line[w.end + 2]) || is_upper(line[w.end + 2])))
+        return false;
+    std::size_t name = w.begin - 1;
+    while (name > 0 && !is_blank(line[name - 1])) --name;
+    while (name + 1 < w.begin && (line[name] == '(' || line[name] == '"' || line[name] == '\'')) ++name;
+    return is_upper(line[name]) &&
+           std::find(std::begin(joiners), std::end(joiners), line.substr(w.begin, w.end - w.begin)) != std::end(joiners);
+}
+
 // A date's or a time's format, as in yyyy-mm-dd or hh:mm:ss: one letter of it written two to
 // four times; typed, a final mark's key may follow. Not yy, which is שש in 7-bit text, nor hh
 // but before a colon, as יי is typed.
@@ -363,7 +381,7 @@ bool after_chord_key(std::string_view line, std::size_t at) {
 // A unit of measure after a number or a placeholder, as in "300 dpi," or "%d px"; typed, a
 // final mark's key may follow it.
 bool is_unit_after_number(std::string_view line, const jumble_decoder::word& w) {
-    static constexpr std::string_view units[] = {"bps", "cm", "dpi", "fps", "gb", "gbps", "ghz", "gib", "hz", "kb",
+    static constexpr std::string_view units[] = {"bit", "bits", "bps", "bytes", "cm", "dpi", "fps", "gb", "gbps", "ghz", "gib", "hz", "kb",
                                                  "kbps", "kg", "khz", "kib", "km", "mb", "mbps", "mhz", "mib", "mm",
                                                  "mph", "ms", "ppi", "pt", "px", "rpm", "tb"};
     if (w.begin < 2 || !is_blank(line[w.begin - 1])) return false;
@@ -494,6 +512,10 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
     // a word's byte then); not an access key, as in ~Open.
     if (before == '~' && (end - begin == 1 || line[begin] == '/')) return true;
     if (after == '@' || after == '=' || (after == '}' && !closes_text)) return true;
+    // A placeholder that an editor of right-to-left text turned, as in "user$" for $user; not a
+    // Hebrew word before the next placeholder, as in כאן$2.
+    static constexpr byte_set after_turned_placeholder(" \t\r\n.,;:)!?\"'");
+    if (after == '$' && after_turned_placeholder.has(after2)) return true;
     if ((before == '>' || after == '<' || before == '-' || before == '.' || before == '_') && in_code_element(line, begin, end))
         return true;
     // An attribute's value, as in dir="rtl".
@@ -542,7 +564,7 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
     const unsigned char before = begin > 0 ? line[begin - 1] : ' ';
     const unsigned char after = end < line.size() ? line[end] : ' ';
     // Every rule needs one of these beside the word, and most words have neither.
-    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-+*^\""), technical_after("0123456789@={}(+_./:-*^");
+    static constexpr byte_set technical_before("0123456789\\$@{=~<_./-+*^\""), technical_after("0123456789@={}(+_./:-*^$");
     if (!technical_before.has(before) && !technical_after.has(after))
         return before == '>' && after == '<' && in_code_element(line, begin, end);
     return technical_beside(line, begin, end, before, after, numbered_hebrew);
@@ -844,6 +866,8 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         return;
     }
     if (numbered_hebrew) w.hebrew_gain -= numbered_word_bits;
+    // Read as the text reads its other words, so that what it learns of them counts this one.
+    if (joins_names(line, w)) w.hebrew_gain -= joined_names_bits;
     const char after = w.end < line.size() ? line[w.end] : ' ';
     if (is_bracketed_code(line, w) || is_copyright(line, w) || is_unit_after_number(line, w) || is_variable(line, w) ||
         is_date_format(text, after)) {
