@@ -299,6 +299,17 @@ bool is_variable(std::string_view line, const jumble_decoder::word& w) {
            !(w.end + 2 < line.size() && line[w.end + 2] == '>');
 }
 
+// The answers to a question, as in (y/n)? or [Y/n]; typed, the slash is a word's byte. Not two
+// of more letters a slash parts, as in ז/ש/מ.
+bool is_yes_no(std::string_view line, const jumble_decoder::word& w) {
+    const auto is = [&](std::size_t at, char c) { return at < line.size() && (line[at] | 0x20) == c; };
+    std::size_t y = w.begin;
+    if (w.end - w.begin == 1 && y > 1 && line[y - 1] == '/') y -= 2;
+    const std::size_t size = w.end - w.begin;
+    return (size == 1 || size == 3) && is(y, 'y') && is(y + 1, '/') && is(y + 2, 'n') && !(y > 0 && line[y - 1] == '/') &&
+           !is(y + 3, '/');
+}
+
 // An English word that joins two names, as in "Sender and Return-Path" or "Dash to Dock": Hebrew
 // joins them with או, של or עם, and none of these reads so.
 bool joins_names(std::string_view line, const jumble_decoder::word& w) {
@@ -866,11 +877,16 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         return;
     }
     if (numbered_hebrew) w.hebrew_gain -= numbered_word_bits;
+    // An extension after a blank, as in "מקובץ .py בלבד"; not a Hebrew word after a full stop put
+    // before it, as in ".כבר פתוח" or "קובץ .אנא", nor any word in visual order, where a full stop
+    // there ends the sentence before.
+    const bool extension_after_blank = !visual_ && w.begin > 1 && line[w.begin - 1] == '.' && is_blank(line[w.begin - 2]) &&
+                                       !reads_as_hebrew_word(text);
     // Read as the text reads its other words, so that what it learns of them counts this one.
     if (joins_names(line, w)) w.hebrew_gain -= joined_names_bits;
     const char after = w.end < line.size() ? line[w.end] : ' ';
     if (is_bracketed_code(line, w) || is_copyright(line, w) || is_unit_after_number(line, w) || is_variable(line, w) ||
-        is_date_format(text, after)) {
+        is_date_format(text, after) || is_yes_no(line, w) || extension_after_blank) {
         w.kind = word::kept;
         return;
     }

@@ -474,6 +474,9 @@ INSTANTIATE_TEST_SUITE_P(
         hard_case{"an English word between two names, typed", true, false,
                   "ahf,uc casu, From, Sender and Return-Path\nvrjcv Dash to Dock nu,eb,",
                   "שיכתוב בשדות From, Sender and Return-Path\nהרחבה Dash to Dock מותקנת"},
+        hard_case{"an extension after a blank and the answers to a question", false, false,
+                  "dzwo betpim nwavi .ttf `e .otf\n`zd z`ac `z kl dnicr arnecd: %s. d`m `zd aheg (y/n)?",
+                  "התקן גופנים מקבצי .ttf או .otf\nאתה תאבד את כל המידע בעמודה: %s. האם אתה בטוח (y/n)?"},
         hard_case{"visual order reads Hebrew words from their end", false, true, "uaewd ly mely",
                   "ץבוקה לש םולש"}),
     [](const testing::TestParamInfo<hard_case>& p) {
