@@ -313,8 +313,9 @@ bool is_yes_no(std::string_view line, const jumble_decoder::word& w) {
 // An English word that joins two names, as in "Sender and Return-Path" or "Dash to Dock": Hebrew
 // joins them with או, של or עם, and none of these reads so.
 bool joins_names(std::string_view line, const jumble_decoder::word& w) {
-    static constexpr std::string_view joiners[] = {"and", "as", "at", "by", "for", "from", "in", "into",
-                                                   "of", "on", "or", "the", "to", "via", "vs", "with"};
+    static constexpr std::string_view joiners[] = {"and", "as",  "at", "by",   "de", "del", "der", "du",
+                                                   "for", "from", "in", "into", "of", "on",  "or",  "the",
+                                                   "to",  "van",  "via", "von", "vs", "with"};
     // A name, not a cell, as in "True אם A1" typed.
     if (w.begin < 2 || w.end + 2 >= line.size() || line[w.begin - 1] != ' ' || line[w.end] != ' ' || !is_upper(line[w.end + 1]) ||
         !(is_lower(line[w.end + 2]) || is_upper(line[w.end + 2])))
@@ -681,6 +682,13 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
             while (k + 1 < j && !(bytes[k] == '/' && is_upper(bytes[k + 1]))) ++k;
             if (k + 1 < j) j = end_word_at(k, bits, fingerprint);
         }
+        // A prefix joined to a name, as in הFileZilla or שSSL, is a word of its own; not a letter
+        // that English or TeX puts before a capital, as in eBay, iPod, vCard, aMule, cURL, kHz
+        // or nLeftarrow.
+        static constexpr byte_set before_capital("aceghikmnpsuvx");
+        if ((bits & byte_never_hebrew) && j - i > 2 && is_upper(bytes[i + 1]) && is_alnum(bytes[i + 2]) &&
+            !before_capital.has(bytes[i]) && joins_front(reading_.as_hebrew(bytes[i])))
+            j = end_word_at(i + 1, bits, fingerprint);
         // Read from the keys a slash is Hebrew's full stop, but one that touches a placeholder or
         // a number, as in פיקסלים/%s or %s/שניה, was typed in English.
         if (bytes[j - 1] == '/' && j - i > 1 && j < size && text[j] == '%') j = end_word_at(j - 1, bits, fingerprint);
@@ -896,8 +904,8 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         w.mark_at_end = better > 0;
         w.hebrew_gain += std::max(better, 0.0);
     }
-    if ((after == '-' || after == ',') && is_lone_prefix(line, w))
-        w.hebrew_gain = after == '-' ? hyphen_prefix_bits : -comma_prefix_bits;
+    if ((after == '-' || after == ',' || is_upper(after)) && is_lone_prefix(line, w))
+        w.hebrew_gain = after == ',' ? -comma_prefix_bits : hyphen_prefix_bits;
     // A prefix against a placeholder, as in ב%s or ל%(name)s: English seldom puts a letter there
     // (v%s, a version), and n%10 is arithmetic.
     if (after == '%' && w.end + 1 < line.size() && is_lone_prefix(line, w) &&
