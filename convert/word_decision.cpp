@@ -683,11 +683,12 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
             if (k + 1 < j) j = end_word_at(k, bits, fingerprint);
         }
         // A prefix joined to a name, as in הFileZilla or שSSL, is a word of its own; not a letter
-        // that English or TeX puts before a capital, as in eBay, iPod, vCard, aMule, cURL, kHz
-        // or nLeftarrow.
-        static constexpr byte_set before_capital("aceghikmnpsuvx");
+        // that English or TeX puts before a name, as in eBay, iPod, vCard, aMule, kHz or
+        // nLeftarrow, nor one it puts before capitals, as in cURL, sRGB, uTP or aMSN.
+        static constexpr byte_set before_name("aceghikmnpsuvx"), before_capitals("acghimnqsu");
         if ((bits & byte_never_hebrew) && j - i > 2 && is_upper(bytes[i + 1]) && is_alnum(bytes[i + 2]) &&
-            !before_capital.has(bytes[i]) && joins_front(reading_.as_hebrew(bytes[i])))
+            !(is_upper(bytes[i + 2]) ? before_capitals : before_name).has(bytes[i]) &&
+            joins_front(reading_.as_hebrew(bytes[i])))
             j = end_word_at(i + 1, bits, fingerprint);
         // Read from the keys a slash is Hebrew's full stop, but one that touches a placeholder or
         // a number, as in פיקסלים/%s or %s/שניה, was typed in English.

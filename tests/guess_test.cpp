@@ -474,6 +474,8 @@ INSTANTIATE_TEST_SUITE_P(
         hard_case{"a prefix joined to a name, not a letter English puts before a capital; a name's de", false, false,
                   "eec` yFileZilla ikel ldzgax lyxz dTrustedCoin\nwavi iPod e-vCard yl eBay\nUnidad de Fomento v'li`pi",
                   "וודא שFileZilla יכול להתחבר לשרת הTrustedCoin\nקבצי iPod ו-vCard של eBay\nUnidad de Fomento צ'ליאני"},
+        hard_case{"a prefix joined to capitals, typed, not a letter English puts before a name or capitals", true, false,
+                  ",gus, vSSL axupev\nvnrv go cURL u-vCard", "תעודת הSSL שסופקה\nהמרה עם cURL ו-vCard"},
         hard_case{"an English word between two names, typed", true, false,
                   "ahf,uc casu, From, Sender and Return-Path\nvrjcv Dash to Dock nu,eb,",
                   "שיכתוב בשדות From, Sender and Return-Path\nהרחבה Dash to Dock מותקנת"},
