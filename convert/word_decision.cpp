@@ -46,6 +46,8 @@ constexpr double numbered_word_bits = 16;
 constexpr double final_key_before_markup_bits = 7;
 // Hebrew writes its abbreviations with a double quote before the last letter; English has none.
 constexpr double acronym_bits = 24;
+// For Hebrew, for a letter alone with a geresh after it.
+constexpr double counted_letter_bits = 30;
 // Against Hebrew, for an English word between two names, as in "Sender and Return-Path".
 constexpr double joined_names_bits = 30;
 
@@ -297,6 +299,13 @@ bool is_copyright(std::string_view line, const jumble_decoder::word& w) {
 bool is_variable(std::string_view line, const jumble_decoder::word& w) {
     return w.end - w.begin == 1 && w.end + 1 < line.size() && line[w.end] == ' ' && line[w.end + 1] == '=' &&
            !(w.end + 2 < line.size() && line[w.end + 2] == '>');
+}
+
+// Whether an apostrophe that opens a quote, one after a blank or at the start, stands before
+// the byte at with none after it.
+bool in_quote(std::string_view line, std::size_t at) {
+    const std::size_t quote = line.substr(0, at).rfind('\'');
+    return quote != std::string_view::npos && (quote == 0 || is_blank(line[quote - 1]) || line[quote - 1] == '(');
 }
 
 // The answers to a question, as in (y/n)? or [Y/n]; typed, the slash is a word's byte. Not two
@@ -905,6 +914,12 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
         w.mark_at_end = better > 0;
         w.hebrew_gain += std::max(better, 0.0);
     }
+    // A letter with a geresh after it counts, as in "כיתה ד'" or "אדר א'"; English puts an
+    // apostrophe after a letter alone only where it closes a quote, as in 'account x'. Typed,
+    // the key of the geresh is a letter's, and the apostrophe a comma.
+    if (after == '\'' && text.size() == 1 && (w.begin == 0 || is_blank(line[w.begin - 1]) || line[w.begin - 1] == '(') &&
+        (w.end + 1 == line.size() || !is_alnum(line[w.end + 1])) && !reading_.in_word['\''] && !in_quote(line, w.begin))
+        w.hebrew_gain += counted_letter_bits;
     if ((after == '-' || after == ',' || is_upper(after)) && is_lone_prefix(line, w))
         w.hebrew_gain = after == ',' ? -comma_prefix_bits : hyphen_prefix_bits;
     // A prefix against a placeholder, as in ב%s or ל%(name)s: English seldom puts a letter there
