@@ -916,9 +916,15 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
     }
     // A letter with a geresh after it counts, as in "כיתה ד'" or "אדר א'"; English puts an
     // apostrophe after a letter alone only where it closes a quote, as in 'account x'. Typed,
-    // the key of the geresh is a letter's, and the apostrophe a comma.
-    if (after == '\'' && text.size() == 1 && (w.begin == 0 || is_blank(line[w.begin - 1]) || line[w.begin - 1] == '(') &&
-        (w.end + 1 == line.size() || !is_alnum(line[w.end + 1])) && !reading_.in_word['\''] && !in_quote(line, w.begin))
+    // the geresh is a letter's key (w), a word's last byte.
+    // Typed, not a name's letters before a hyphen or a colon, as in rw- or mw:Help.
+    static constexpr byte_set after_typed_geresh(" \t\r\n,;)]\"");
+    const bool typed = reading_.in_word['\''];
+    const std::size_t past = typed ? w.end : w.end + 1;
+    const bool geresh_after = typed ? text.size() == 2 && reading_.as_hebrew(static_cast<unsigned char>(text[1])) == '\''
+                                    : after == '\'' && text.size() == 1 && !in_quote(line, w.begin);
+    if (geresh_after && (past == line.size() || (typed ? after_typed_geresh.has(line[past]) : !is_alnum(line[past]))) &&
+        (w.begin == 0 || is_blank(line[w.begin - 1]) || line[w.begin - 1] == '('))
         w.hebrew_gain += counted_letter_bits;
     if ((after == '-' || after == ',' || is_upper(after)) && is_lone_prefix(line, w))
         w.hebrew_gain = after == ',' ? -comma_prefix_bits : hyphen_prefix_bits;

@@ -479,6 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
         hard_case{"a letter with a geresh counts, one that closes a quote is English", false, false,
                   "nglwd `' a'\nkizd c'\nkbeo 'gyaeo x', 'nfkx z', ...",
                   "מחלקה א' ב'\nכיתה ד'\nכגון 'חשבון x', 'מזכר z', ..."},
+        hard_case{"a letter with a geresh counts, typed", true, false, "njkev tw cw\nfh,v sw", "מחלקה א' ב'\nכיתה ד'"},
         hard_case{"an English word between two names, typed", true, false,
                   "ahf,uc casu, From, Sender and Return-Path\nvrjcv Dash to Dock nu,eb,",
                   "שיכתוב בשדות From, Sender and Return-Path\nהרחבה Dash to Dock מותקנת"},
