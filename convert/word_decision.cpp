@@ -326,7 +326,7 @@ bool joins_names(std::string_view line, const jumble_decoder::word& w) {
                                                    "for", "from", "in", "into", "of", "on",  "or",  "the",
                                                    "to",  "van",  "via", "von", "vs", "with"};
     // A name, not a cell, as in "True אם A1" typed.
-    if (w.begin < 2 || w.end + 2 >= line.size() || line[w.begin - 1] != ' ' || line[w.end] != ' ' || !is_upper(line[w.end + 1]) ||
+    if (w.end + 2 >= line.size() || !is_upper(line[w.end + 1]) || line[w.end] != ' ' || w.begin < 2 || line[w.begin - 1] != ' ' ||
         !(is_lower(line[w.end + 2]) || is_upper(line[w.end + 2])))
         return false;
     std::size_t name = w.begin - 1;
@@ -919,13 +919,14 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
     // the geresh is a letter's key (w), a word's last byte.
     // Typed, not a name's letters before a hyphen or a colon, as in rw- or mw:Help.
     static constexpr byte_set after_typed_geresh(" \t\r\n,;)]\"");
-    const bool typed = reading_.in_word['\''];
-    const std::size_t past = typed ? w.end : w.end + 1;
-    const bool geresh_after = typed ? text.size() == 2 && reading_.as_hebrew(static_cast<unsigned char>(text[1])) == '\''
-                                    : after == '\'' && text.size() == 1 && !in_quote(line, w.begin);
-    if (geresh_after && (past == line.size() || (typed ? after_typed_geresh.has(line[past]) : !is_alnum(line[past]))) &&
-        (w.begin == 0 || is_blank(line[w.begin - 1]) || line[w.begin - 1] == '('))
-        w.hebrew_gain += counted_letter_bits;
+    if (text.size() <= 2 && (w.begin == 0 || is_blank(line[w.begin - 1]) || line[w.begin - 1] == '(')) {
+        const bool typed = reading_.in_word['\''];
+        const std::size_t past = typed ? w.end : w.end + 1;
+        const bool geresh_after = typed ? text.size() == 2 && reading_.as_hebrew(static_cast<unsigned char>(text[1])) == '\''
+                                        : after == '\'' && text.size() == 1 && !in_quote(line, w.begin);
+        if (geresh_after && (past == line.size() || (typed ? after_typed_geresh.has(line[past]) : !is_alnum(line[past]))))
+            w.hebrew_gain += counted_letter_bits;
+    }
     if ((after == '-' || after == ',' || is_upper(after)) && is_lone_prefix(line, w))
         w.hebrew_gain = after == ',' ? -comma_prefix_bits : hyphen_prefix_bits;
     // A prefix against a placeholder, as in ב%s or ל%(name)s: English seldom puts a letter there
