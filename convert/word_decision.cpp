@@ -308,13 +308,13 @@ bool in_quote(std::string_view line, std::size_t at) {
     return quote != std::string_view::npos && (quote == 0 || is_blank(line[quote - 1]) || line[quote - 1] == '(');
 }
 
-// The answers to a question, as in (y/n)? or [Y/n]; typed, the slash is a word's byte. Not two
-// of more letters a slash parts, as in ז/ש/מ.
+// The answers to a question, as in (y/n)? or [Y/n]; typed, the slash is a word's byte. Not the
+// last two of more letters that slashes part, as in ז/ש/מ.
 bool is_yes_no(std::string_view line, const jumble_decoder::word& w) {
     const auto is = [&](std::size_t at, char c) { return at < line.size() && (line[at] | 0x20) == c; };
-    std::size_t y = w.begin;
-    if (w.end - w.begin == 1 && y > 1 && line[y - 1] == '/') y -= 2;
     const std::size_t size = w.end - w.begin;
+    std::size_t y = w.begin;
+    if (size == 1 && y > 1 && line[y - 1] == '/') y -= 2;
     return (size == 1 || size == 3) && is(y, 'y') && is(y + 1, '/') && is(y + 2, 'n') && !(y > 0 && line[y - 1] == '/') &&
            !is(y + 3, '/');
 }
@@ -402,9 +402,10 @@ bool after_chord_key(std::string_view line, std::size_t at) {
 // A unit of measure after a number or a placeholder, as in "300 dpi," or "%d px"; typed, a
 // final mark's key may follow it.
 bool is_unit_after_number(std::string_view line, const jumble_decoder::word& w) {
-    static constexpr std::string_view units[] = {"bit", "bits", "bps", "bytes", "cm", "dpi", "fps", "gb", "gbps", "ghz", "gib", "hz", "kb",
-                                                 "kbps", "kg", "khz", "kib", "km", "mb", "mbps", "mhz", "mib", "mm",
-                                                 "mph", "ms", "ppi", "pt", "px", "rpm", "tb"};
+    static constexpr std::string_view units[] = {"bit",  "bits", "bps", "bytes", "cm",  "dpi", "fps", "gb",
+                                                 "gbps", "ghz",  "gib", "hz",    "kb",  "kbps", "kg", "khz",
+                                                 "kib",  "km",   "mb",  "mbps",  "mhz", "mib", "mm",  "mph",
+                                                 "ms",   "ppi",  "pt",  "px",    "rpm", "tb"};
     if (w.begin < 2 || !is_blank(line[w.begin - 1])) return false;
     const unsigned char number = line[w.begin - 2];
     if (!is_digit(number) && !(w.begin > 2 && line[w.begin - 3] == '%' && is_alnum(number))) return false;
@@ -916,8 +917,8 @@ bool jumble_decoder::is_numbered_hebrew(std::string_view line, const word& w) co
     }
     // A letter with a geresh after it counts, as in "כיתה ד'" or "אדר א'"; English puts an
     // apostrophe after a letter alone only where it closes a quote, as in 'account x'. Typed,
-    // the geresh is a letter's key (w), a word's last byte.
-    // Typed, not a name's letters before a hyphen or a colon, as in rw- or mw:Help.
+    // the geresh is a letter's key (w), a word's last byte, and not one of a name's letters
+    // before a hyphen or a colon, as in rw- or mw:Help.
     static constexpr byte_set after_typed_geresh(" \t\r\n,;)]\"");
     if (text.size() <= 2 && (w.begin == 0 || is_blank(line[w.begin - 1]) || line[w.begin - 1] == '(')) {
         const bool typed = reading_.in_word['\''];
