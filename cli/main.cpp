@@ -1,10 +1,10 @@
 // zefta: converts Hebrew text between its codings, one mode letter and one file a run.
 #include <cstring>
 
-#include "../convert/platform.h"
-#include "../convert/stream_io.h"
-#include "mode_table.h"
-#include "screens.h"
+#include "convert/io/platform.h"
+#include "convert/io/stream_io.h"
+#include "cli/mode_table.h"
+#include "cli/screens.h"
 
 int main(int argc, char** argv) {
     using namespace zefta;

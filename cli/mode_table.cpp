@@ -1,14 +1,14 @@
-#include "mode_table.h"
+#include "cli/mode_table.h"
 
 #include <array>
 
-#include "../convert/byte_map.h"
-#include "../convert/convert_bytes.h"
-#include "../convert/guess_text.h"
-#include "../convert/logical_lines.h"
-#include "../convert/reverse_lines.h"
-#include "../convert/utf8_modes.h"
-#include "screens.h"
+#include "convert/maps/byte_map.h"
+#include "convert/maps/convert_bytes.h"
+#include "convert/guess/guess_text.h"
+#include "convert/logical/logical_lines.h"
+#include "convert/maps/reverse_lines.h"
+#include "convert/utf8/utf8_modes.h"
+#include "cli/screens.h"
 
 namespace zefta {
 namespace {

@@ -1,7 +1,7 @@
 // The letters the program acts on. A letter not in the table selects nothing.
 #pragma once
 
-#include "../convert/stream_io.h"
+#include "convert/io/stream_io.h"
 
 namespace zefta {
 

@@ -1,11 +1,11 @@
-#include "screens.h"
+#include "cli/screens.h"
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
-#include "../convert/letter_table.h"
-#include "../convert/stream_io.h"
+#include "convert/maps/letter_table.h"
+#include "convert/io/stream_io.h"
 
 namespace zefta {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "convert/convert_bytes.h"
-#include "pieces.h"
+#include "convert/maps/convert_bytes.h"
+#include "fuzz/pieces.h"
 #include "tests/reference.h"
 
 namespace {

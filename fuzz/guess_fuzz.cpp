@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "convert/guess_text.h"
-#include "convert/text_kind.h"
-#include "convert/utf8.h"
+#include "convert/guess/guess_text.h"
+#include "convert/guess/text_kind.h"
+#include "convert/utf8/utf8.h"
 
 namespace {
 

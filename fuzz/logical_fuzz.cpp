@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "convert/logical_lines.h"
-#include "pieces.h"
+#include "convert/logical/logical_lines.h"
+#include "fuzz/pieces.h"
 #include "tests/reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "convert/reverse_lines.h"
-#include "pieces.h"
+#include "convert/maps/reverse_lines.h"
+#include "fuzz/pieces.h"
 #include "tests/reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

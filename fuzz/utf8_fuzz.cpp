@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "convert/utf8.h"
-#include "convert/utf8_stream.h"
-#include "pieces.h"
+#include "convert/utf8/utf8.h"
+#include "convert/utf8/utf8_stream.h"
+#include "fuzz/pieces.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "run_zefta.h"
+#include "tests/run_zefta.h"
 
 using namespace zefta_test;
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <random>
 
-#include "run_zefta.h"
+#include "tests/run_zefta.h"
 
 using namespace zefta_test;
 

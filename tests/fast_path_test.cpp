@@ -5,13 +5,13 @@
 #include <random>
 #include <vector>
 
-#include "convert/byte_map.h"
-#include "convert/cpu_features.h"
-#include "convert/logical_kernel.h"
-#include "convert/map_kernel.h"
-#include "convert/reverse_lines.h"
-#include "reference.h"
-#include "run_zefta.h"
+#include "convert/maps/byte_map.h"
+#include "convert/io/cpu_features.h"
+#include "convert/logical/logical_kernel.h"
+#include "convert/maps/map_kernel.h"
+#include "convert/maps/reverse_lines.h"
+#include "tests/reference.h"
+#include "tests/run_zefta.h"
 
 using namespace zefta;
 using namespace zefta_test;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "run_zefta.h"
+#include "tests/run_zefta.h"
 
 using namespace zefta_test;
 

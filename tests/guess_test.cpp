@@ -7,13 +7,13 @@
 #include <random>
 #include <string>
 
-#include "convert/code_pages.h"
-#include "convert/cpu_features.h"
-#include "convert/utf8_repair.h"
-#include "convert/utf8.h"
-#include "convert/word_decision.h"
-#include "convert/word_model.h"
-#include "run_zefta.h"
+#include "convert/maps/code_pages.h"
+#include "convert/io/cpu_features.h"
+#include "convert/utf8/utf8_repair.h"
+#include "convert/utf8/utf8.h"
+#include "convert/guess/word_decision.h"
+#include "convert/guess/word_model.h"
+#include "tests/run_zefta.h"
 
 using namespace zefta;
 using namespace zefta_test;
@@ -554,7 +554,7 @@ TEST(GuessModel, IsWhatItsScriptMakesOfTheWordLists) {
     ZEFTA_NEEDS_LINUX("the script and Debian's word lists");
     const std::string source = ZEFTA_SOURCE_DIR;
     const outcome o =
-        run_shell("'" + source + "/convert/make_guess_model' | cmp - '" + source + "/convert/guess_model.cpp'");
+        run_shell("'" + source + "/tools/make_guess_model' | cmp - '" + source + "/convert/guess/guess_model.cpp'");
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.status, 0);
 }

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "convert/letter_table.h"
-#include "run_zefta.h"
+#include "convert/maps/letter_table.h"
+#include "tests/run_zefta.h"
 
 using namespace zefta;
 using namespace zefta_test;

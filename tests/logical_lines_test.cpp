@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <random>
 
-#include "convert/logical_lines.h"
-#include "reference.h"
-#include "run_zefta.h"
+#include "convert/logical/logical_lines.h"
+#include "tests/reference.h"
+#include "tests/run_zefta.h"
 
 using namespace zefta_test;
 
@@ -149,7 +149,7 @@ namespace {
 TEST(BidiData, IsWhatItsScriptMakesOfTheUnicodeData) {
     ZEFTA_NEEDS_LINUX("the script and Debian's unicode-data");
     const std::string source = ZEFTA_SOURCE_DIR;
-    outcome o = run_shell("'" + source + "/convert/make_bidi_data' | cmp - '" + source + "/convert/bidi_data.h'");
+    outcome o = run_shell("'" + source + "/tools/make_bidi_data' | cmp - '" + source + "/convert/logical/bidi_data.h'");
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.status, 0);
 }

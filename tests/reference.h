@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "convert/byte_map.h"
-#include "convert/logical_lines.h"
-#include "convert/reverse_lines.h"
+#include "convert/maps/byte_map.h"
+#include "convert/logical/logical_lines.h"
+#include "convert/maps/reverse_lines.h"
 
 namespace zefta_test {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <random>
 
-#include "convert/reverse_lines.h"
-#include "reference.h"
-#include "run_zefta.h"
+#include "convert/maps/reverse_lines.h"
+#include "tests/reference.h"
+#include "tests/run_zefta.h"
 
 using namespace zefta_test;
 

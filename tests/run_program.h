@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "run_zefta.h"
+#include "tests/run_zefta.h"
 
 namespace zefta_test {
 

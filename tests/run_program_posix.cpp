@@ -1,5 +1,5 @@
 // Starting a program with fork and exec, on POSIX systems.
-#include "run_program.h"
+#include "tests/run_program.h"
 
 #if !defined(_WIN32)
 #include <fcntl.h>

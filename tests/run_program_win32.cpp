@@ -1,5 +1,5 @@
 // Starting a program with CreateProcess, on Windows.
-#include "run_program.h"
+#include "tests/run_program.h"
 
 #if defined(_WIN32)
 #include <windows.h>

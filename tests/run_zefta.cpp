@@ -1,4 +1,4 @@
-#include "run_zefta.h"
+#include "tests/run_zefta.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "run_program.h"
+#include "tests/run_program.h"
 
 namespace zefta_test {
 namespace {

@@ -5,12 +5,12 @@
 #include <random>
 #include <vector>
 
-#include "convert/cpu_features.h"
-#include "convert/stream_io.h"
-#include "convert/utf8.h"
-#include "convert/utf8_shuffle_tables.h"
-#include "convert/utf8_stream.h"
-#include "run_zefta.h"
+#include "convert/io/cpu_features.h"
+#include "convert/io/stream_io.h"
+#include "convert/utf8/utf8.h"
+#include "convert/utf8/utf8_shuffle_tables.h"
+#include "convert/utf8/utf8_stream.h"
+#include "tests/run_zefta.h"
 
 using namespace zefta;
 using namespace zefta_test;
@@ -154,9 +154,9 @@ TEST(CodePages, Windows1255AgreesWithIconvByteForByte) {
 TEST(CodePages, TheCommittedDataIsWhatTheScriptWrites) {
     ZEFTA_NEEDS_LINUX("the script and Debian's locales");
     const std::string source = ZEFTA_SOURCE_DIR;
-    const outcome o = run_shell("'" + source + "/convert/make_code_pages'");
+    const outcome o = run_shell("'" + source + "/tools/make_code_pages'");
     ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_TRUE(o.out == read_file(source + "/convert/code_page_data.h"));
+    EXPECT_TRUE(o.out == read_file(source + "/convert/maps/code_page_data.h"));
 }
 
 TEST(ToUtf8, UndefinedBytesBecomeTheReplacementCharacter) {

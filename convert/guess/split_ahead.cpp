@@ -1,0 +1,127 @@
+#include "convert/guess/split_ahead.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "convert/io/platform.h"
+
+namespace zefta {
+namespace {
+
+// Small enough that the batches and their words stay well within the memory the program may
+// take, large enough that a batch is handed over seldom.
+constexpr std::size_t batch_text = 32 * 1024;
+
+// The split takes about half as long again as the decision, so that beside the decoder's
+// thread two splitters keep ahead and a third only waits.
+constexpr unsigned most_splitters = 2;
+
+}  // namespace
+
+split_ahead::split_ahead(line_source& src, const jumble_decoder& decoder) : src_(src), decoder_(decoder) {
+    // One splitter where the cores are two or fewer, or their number is not known. Where no
+    // thread can start, as under a limit of processes or of memory, each batch is split when it
+    // is asked for.
+    const unsigned cores = platform::usable_cores();
+    const unsigned splitters = std::clamp(cores, 2u, most_splitters + 1) - 1;
+    try {
+        for (unsigned i = 0; i < splitters; ++i) threads_.emplace_back([this] { split(); });
+    } catch (const std::system_error&) {  // those that started split, or next() does
+    }
+}
+
+split_ahead::~split_ahead() {
+    for (std::thread& t : threads_) t.join();
+}
+
+// Each side waits a little before it sleeps: a thread put to sleep for each batch would wake
+// too late.
+template <typename Ready>
+void split_ahead::wait_until(Ready ready) {
+    for (int spins = 0; spins < 100; ++spins) {
+        if (ready()) return;
+        std::this_thread::yield();
+    }
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, ready);
+}
+
+void split_ahead::tell(std::atomic<std::size_t>& count, std::size_t value) {
+    {
+        std::lock_guard lock(mutex_);
+        count.store(value, std::memory_order_release);
+    }
+    changed_.notify_all();
+}
+
+void split_ahead::split() {
+    while (split_next(true)) {
+    }
+}
+
+// Reads the next batch and splits it; false where there is none to take: every batch is read,
+// or, for the decoder, which must not wait on itself, another thread reads or no place is free.
+bool split_ahead::split_next(bool splitter) {
+    split_batch* batch;
+    std::size_t n;
+    {
+        std::unique_lock lock(reading_, std::defer_lock);
+        if (splitter) lock.lock();
+        else if (!lock.try_lock()) return false;
+        if (read_all_) return false;
+        n = read_;
+        // With every batch full, a splitter waits for half of them, not for each one.
+        if (n - given_back_.load(std::memory_order_acquire) >= batches_.size()) {
+            if (!splitter) return false;
+            wait_until([&] { return n - given_back_.load(std::memory_order_acquire) <= batches_.size() / 2; });
+        }
+        ++read_;
+        batch = &batches_[n % batches_.size()];
+        read_all_ = !read(*batch);
+    }
+    split_lines(*batch);
+    tell(batch->filled_as, n + 1);
+    return true;
+}
+
+// A look-ahead's whole lines, as line_source's next_line() would hand them out: those that end in
+// a line feed. Without one, the next piece that next_line() gives. False at the end.
+bool split_ahead::read(split_batch& batch) {
+    batch.text.clear();
+    const std::string_view ahead = src_.look_ahead(batch_text);
+    if (ahead.empty()) return false;
+    const std::size_t last_feed = ahead.rfind('\n');
+    // The look-ahead is shorter than a line can be, so every line in it is whole.
+    static_assert(batch_text <= line_source::longest_line);
+    batch.text.assign(last_feed == std::string_view::npos ? src_.next_line() : src_.take(last_feed + 1));
+    return true;
+}
+
+void split_ahead::split_lines(split_batch& batch) const {
+    batch.words.clear();
+    batch.lines.clear();
+    const std::string_view text = batch.text;
+    for (std::size_t at = 0; at < text.size();) {
+        at += decoder_.split_words(text.substr(at), batch.words);
+        batch.lines.push_back({at, batch.words.size()});
+    }
+}
+
+split_batch* split_ahead::next() {
+    split_batch& batch = batches_[next_ % batches_.size()];
+    if (threads_.empty()) {
+        if (!read(batch)) return nullptr;
+        split_lines(batch);
+        return &batch;
+    }
+    tell(given_back_, next_);
+    const std::size_t number = ++next_;
+    // While the batch it needs is not split, the decoder splits those after it: where the split
+    // takes longer, as with one splitter, the two share it.
+    while (batch.filled_as.load(std::memory_order_acquire) != number && split_next(false)) {
+    }
+    wait_until([&] { return batch.filled_as.load(std::memory_order_acquire) == number; });
+    return batch.lines.empty() ? nullptr : &batch;
+}
+
+}  // namespace zefta

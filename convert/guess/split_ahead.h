@@ -1,0 +1,65 @@
+// The lines of a jumble split into words on threads of their own, batches ahead of the thread
+// that weighs and decides them: the split, with the kinds of the words, takes longer.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "convert/guess/line_source.h"
+#include "convert/guess/word_decision.h"
+
+namespace zefta {
+
+struct split_batch {
+    struct line {
+        std::size_t end;        // in text, after its line feed
+        std::size_t words_end;  // in words, after its last word
+    };
+    std::string text;  // whole lines, or a piece of a long one, as line_source hands them out
+    std::vector<jumble_decoder::word> words;  // placed from the start of their line
+    std::vector<line> lines;
+    std::atomic<std::size_t> filled_as = 0;  // the batch's number counted from 1, once it is split
+};
+
+class split_ahead {
+public:
+    // The splitters read src from now on, and only the decoder's constant parts.
+    split_ahead(line_source& src, const jumble_decoder& decoder);
+    ~split_ahead();
+
+    // The next batch of lines; the one handed out before is given back. nullptr at the end.
+    // Without a thread, it is split here.
+    split_batch* next();
+
+private:
+    void split();
+    bool split_next(bool splitter);
+    bool read(split_batch& batch);
+    void split_lines(split_batch& batch) const;
+    template <typename Ready>
+    void wait_until(Ready ready);
+    void tell(std::atomic<std::size_t>& count, std::size_t value);
+
+    line_source& src_;
+    const jumble_decoder& decoder_;
+    // While the decoder works on one batch, the splitters fill the others.
+    std::array<split_batch, 8> batches_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::atomic<std::size_t> given_back_ = 0;  // batches, counted from the first
+    std::size_t next_ = 0;                     // the batch that next() hands out
+    // The source is read by one splitter at a time, in the batches' order; the words of the
+    // batches read are then split side by side.
+    std::mutex reading_;
+    std::size_t read_ = 0;     // batches read
+    bool read_all_ = false;    // the empty batch that ends them is read
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace zefta

@@ -1,0 +1,198 @@
+#include "convert/guess/text_kind.h"
+
+#include <algorithm>
+#include <string>
+
+#include "convert/maps/code_pages.h"
+#include "convert/utf8/utf8.h"
+#include "convert/guess/word_decision.h"
+#include "convert/guess/word_model.h"
+
+namespace zefta {
+namespace {
+
+constexpr unsigned char first_iso_letter = letter_table[0].iso;
+constexpr unsigned char last_iso_letter = letter_table[letter_count - 1].iso;
+constexpr unsigned char first_pc_letter = letter_table[0].pc;
+constexpr unsigned char last_pc_letter = letter_table[letter_count - 1].pc;
+
+// Points and the other bytes that windows-1255 gives and ISO 8859-8 leaves undefined or to controls.
+constexpr bool windows_1255_point(unsigned char c) {
+    const char32_t u = windows_1255.to_unicode[c];
+    return u != no_character && is_hebrew_mark(u);
+}
+constexpr bool windows_1255_only(unsigned char c) {
+    const char32_t iso = iso_8859_8.to_unicode[c];
+    return windows_1255.to_unicode[c] != no_character && (iso == no_character || (iso >= 0x80 && iso < 0xA0));
+}
+
+struct run_votes {
+    std::size_t runs = 0;                   // runs of two letters or more
+    std::size_t listed = 0;                 // in the word list one way or the other
+    std::size_t forward = 0, reversed = 0;  // runs that read better this way
+    double reversed_gain = 0;               // bits by which all runs read better reversed
+};
+
+// No one word, a name or a jumble, outweighs many.
+constexpr double order_clamp_bits = 12;
+
+double run_cost(std::string_view run) {
+    bool in_list = false;
+    return hebrew_word_bits(run, in_list);
+}
+
+// Text in which the Hebrew letters are ISO letters and all else a blank.
+run_votes weigh_runs(std::string_view iso) {
+    run_votes v;
+    std::string backwards;
+    std::size_t i = 0;
+    while (i < iso.size()) {
+        if (static_cast<unsigned char>(iso[i]) < first_iso_letter) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < iso.size() && static_cast<unsigned char>(iso[j]) >= first_iso_letter) ++j;
+        const std::string_view run = iso.substr(i, j - i);
+        i = j;
+        if (run.size() < 2) continue;
+        backwards.assign(run.rbegin(), run.rend());
+        ++v.runs;
+        v.listed += hebrew_listed(run) != listed::no || hebrew_listed(backwards) != listed::no;
+        const double ahead = run_cost(run), back = run_cost(backwards);
+        v.forward += ahead < back;
+        v.reversed += back < ahead;
+        v.reversed_gain += std::clamp(ahead - back, -order_clamp_bits, order_clamp_bits);
+    }
+    return v;
+}
+
+// The letters of a byte coding as ISO letters; points are left out so that a pointed word
+// stays one run, and all else becomes a blank.
+template <typename Letter>
+std::string letters_only(std::string_view text, Letter letter_of) {
+    std::string iso;
+    iso.reserve(text.size());
+    for (unsigned char c : text) {
+        const int l = letter_of(c);
+        if (l >= 0) iso.push_back(static_cast<char>(first_iso_letter + l));
+        else if (l == -1) iso.push_back(' ');
+    }
+    return iso;
+}
+
+constexpr int iso_letter_of(unsigned char c) {
+    return c >= first_iso_letter && c <= last_iso_letter ? c - first_iso_letter : windows_1255_point(c) ? -2 : -1;
+}
+constexpr int pc_letter_of(unsigned char c) {
+    return c >= first_pc_letter && c <= last_pc_letter ? c - first_pc_letter : -1;
+}
+
+// Hebrew letters of UTF-8 as ISO letters, points left out.
+std::string utf8_letters(std::string_view text) {
+    std::string iso;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = text[i];
+        if (c == 0xD7 && i + 1 < text.size()) {
+            const unsigned char d = text[i + 1];
+            if (d >= 0x90 && d < 0x90 + letter_count) {
+                iso.push_back(static_cast<char>(first_iso_letter + (d - 0x90)));
+                ++i;
+                continue;
+            }
+        }
+        if (c == 0xD6 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0xB0) {
+            ++i;  // a point, U+05B0-U+05BF
+            continue;
+        }
+        if (c < 0x80 || c >= 0xC0) iso.push_back(' ');
+    }
+    return iso;
+}
+
+// UTF-8 with a few broken bytes is still UTF-8; in 8-bit Hebrew a well-formed sequence of two
+// bytes or more is rare, and in ISO Hebrew none follows a letter.
+bool mostly_utf8(std::string_view text) {
+    std::size_t well_formed = 0, ill_formed_count = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const utf8_char c = decode_utf8(reinterpret_cast<const unsigned char*>(text.data()) + i, text.size() - i);
+        if (c.code_point == cut_short) break;  // the look-ahead ended inside it
+        if (c.code_point == ill_formed) ++ill_formed_count;
+        else if (c.length > 1) ++well_formed;
+        i += c.length;
+    }
+    return well_formed > 0 && ill_formed_count * 8 <= well_formed;
+}
+
+text_kind in_order(hebrew_coding coding, const run_votes& v) {
+    const bool visual = v.reversed_gain > 0;
+    return {coding, visual ? text_order::visual : text_order::logical, v.runs, visual ? v.reversed : v.forward};
+}
+
+// English read as jumble gives a listed Hebrew word here and there, but seldom a line of them,
+// and never a long one: a mail's headers may come before one line of Hebrew. A short text of
+// Hebrew names may give no such line, but most of its words read as Hebrew.
+bool holds_hebrew(const word_counts& c) {
+    return c.hebrew_lines >= 2 || c.long_hebrew_lines >= 1 || (c.listed >= 2 && c.hebrew * 8 >= c.words);
+}
+
+text_kind jumble_kind(std::string_view text) {
+    struct candidate {
+        hebrew_coding coding;
+        text_order order;
+        jumble_decoder decoder;
+    } candidates[] = {
+        {hebrew_coding::seven_bit, text_order::logical, {seven_bit_reading, false}},
+        {hebrew_coding::seven_bit, text_order::visual, {seven_bit_reading, true}},
+        {hebrew_coding::keyboard, text_order::logical, {keyboard_reading, false}},
+    };
+    std::string out;
+    for (candidate& c : candidates) {
+        std::size_t at = 0;
+        while (at < text.size()) {
+            std::size_t end = text.find('\n', at);
+            end = end == std::string_view::npos ? text.size() : end + 1;
+            out.clear();
+            c.decoder.recover_line(text.substr(at, end - at), out);
+            at = end;
+        }
+    }
+    const candidate* best = &candidates[0];
+    for (const candidate& c : candidates)
+        if (c.decoder.counts().listed > best->decoder.counts().listed) best = &c;
+    const word_counts& counts = best->decoder.counts();
+    if (!holds_hebrew(counts)) return {hebrew_coding::none, text_order::logical, counts.words, 0};
+    return {best->coding, best->order, counts.words, counts.hebrew};
+}
+
+}  // namespace
+
+text_kind find_text_kind(std::string_view text) {
+    const bool eight_bit = std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (!eight_bit) return jumble_kind(text);
+    if (mostly_utf8(text)) {
+        const run_votes v = weigh_runs(utf8_letters(text));
+        if (v.runs > 0) return in_order(hebrew_coding::utf8, v);
+        return jumble_kind(text);
+    }
+    const run_votes iso = weigh_runs(letters_only(text, iso_letter_of));
+    const run_votes pc = weigh_runs(letters_only(text, pc_letter_of));
+    if (iso.runs == 0 && pc.runs == 0) return jumble_kind(text);
+    // Bytes 128-154 are punctuation in windows-1255 and letters in PC Hebrew: only words tell.
+    const bool both = iso.listed >= 1 && pc.listed >= 1 && (iso.listed + pc.listed >= 3);
+    if (both) {
+        run_votes sum = iso;
+        sum.runs += pc.runs;
+        sum.forward += pc.forward;
+        sum.reversed += pc.reversed;
+        sum.reversed_gain += pc.reversed_gain;
+        return in_order(hebrew_coding::pc_and_iso, sum);
+    }
+    const bool is_pc = pc.listed > iso.listed || (pc.listed == iso.listed && pc.runs > iso.runs);
+    if (is_pc) return in_order(hebrew_coding::pc, pc);
+    const bool windows = std::any_of(text.begin(), text.end(), [](char c) { return windows_1255_only(static_cast<unsigned char>(c)); });
+    return in_order(windows ? hebrew_coding::windows : hebrew_coding::iso, iso);
+}
+
+}  // namespace zefta

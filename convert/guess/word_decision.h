@@ -1,0 +1,142 @@
+// Word by word, which words of a 7-bit or keyboard jumble are Hebrew, and the line recovered.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "convert/guess/jumble_reading.h"
+
+namespace zefta {
+
+struct word_counts {
+    std::size_t words = 0;   // words that could be read either way
+    std::size_t hebrew = 0;  // of them, read as Hebrew
+    std::size_t listed = 0;  // of those, in the Hebrew word list
+    std::size_t lines = 0;
+    std::size_t hebrew_lines = 0;  // mostly Hebrew, with two listed words: what detection trusts
+    std::size_t long_hebrew_lines = 0;  // of those, with four listed words
+};
+
+// A token is a run of bytes between blanks. Every word of an address or an option keeps its
+// letters, and so does a word beside a slash of a path; elsewhere a slash is one between words, as
+// in "read/write".
+enum class token_kind : unsigned char { plain, path, address, option };
+
+class jumble_decoder {
+public:
+    // In visual order a Hebrew word's letters are read from its end.
+    jumble_decoder(const jumble_reading& reading, bool visual);
+
+    // Appends the line with every Hebrew word in ISO Hebrew letters and the rest as it was.
+    void recover_line(std::string_view line, std::string& out);
+
+    const word_counts& counts() const { return counts_; }
+
+    // Reads the lines of text as recover_line does, for what they show of the text's words: how
+    // it reads each one, and the names it writes with capitals. The lines are to be read again:
+    // the words decided in them are forgotten, and so are the counts.
+    void learn_words(std::string_view text);
+
+    struct word {
+        std::size_t begin = 0, end = 0;
+        // neutral: takes the language of its neighbours; kept: never converted, no say in the language
+        enum : unsigned char { either, neutral, kept } kind = kept;
+        bool listed = false;
+        unsigned char hebrew = 0;                     // decided: read as Hebrew
+        std::array<unsigned char, 2> came_from = {};  // either: the language of the word before it on the best path to each
+        bool mark_at_end = false;                     // either: its last byte stays as typed where it is Hebrew
+        bool kept_name = false;                       // kept as a name, a file name, a path, an address or a call
+        bool latin_name = false;                      // either: as known_word's
+        unsigned bits = 0;                            // the kinds of its bytes together
+        std::uint32_t known_at = 0;                   // either: its place in the cache of weighed words
+        // either: what a change of language from the word before it costs, into English and into Hebrew
+        std::array<float, 2> change_bits = {};
+        std::uint64_t fingerprint = 0;                // the 64-bit FNV-1a of its bytes
+        double hebrew_gain = 0;                       // bits by which the Hebrew reading is the likelier
+    };
+
+    // recover_line in two steps. The first needs nothing that the second changes, so that it may
+    // run ahead on another thread: it appends the words of the first line of text, up to its line
+    // feed, with their places from the line's start and the kinds their line gives them, and
+    // returns the line's length.
+    std::size_t split_words(std::string_view text, std::vector<word>& words) const;
+    // The line's Hebrew words are then read over in recovered, a copy of it.
+    void recover_split(std::string_view line, word* words, std::size_t count, char* recovered);
+
+private:
+    // Small enough to stay in a core's cache: a miss there costs more than weighing some words.
+    // A word may sit in any of the ways of its set, so that two frequent words seldom take
+    // turns at one place.
+    struct known_word {
+        std::uint32_t fingerprint = 0;  // 0: an empty slot
+        std::int16_t hebrew_gain = 0;   // in sixteenths of a bit, with what the text's readings say
+        bool listed = false;
+        // Its letters, without the marks around them, are three or more in lower case, and in
+        // neither word list: a name, if a line of English writes it.
+        bool latin_name = false;
+        // How often the text has read the word as Hebrew and as English, up to most_readings.
+        std::uint8_t read_hebrew = 0, read_english = 0;
+    };
+    static constexpr std::uint8_t most_readings = 63;
+    static constexpr std::size_t known_words = 1 << 15, known_ways = 4;
+
+    known_word* known_set(std::uint64_t fingerprint) { return &known_[(fingerprint & (known_words / known_ways - 1)) * known_ways]; }
+    const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
+    const known_word& learn(std::string_view text, known_word* set, std::uint32_t fingerprint);
+    void weigh_words(std::string_view line, word* words, std::size_t count, double prior);
+    void classify(std::string_view line, word& w, bool address_in_line) const;
+    void decide(std::string_view line, word* words, std::size_t count);
+    bool is_lone_prefix(std::string_view line, const word& w) const;
+    std::array<float, 2> change_bits(std::string_view line, const word& previous, const word& w) const;
+    void remember_reading(const word& w);
+    void remember_latin(std::string_view text, std::uint64_t fingerprint);
+    void remember_names(std::string_view line, const word& w);
+    std::pair<std::size_t, std::uint32_t> latin_slot(std::string_view text);
+    bool reads_as_hebrew_word(std::string_view text) const;
+    bool is_numbered_hebrew(std::string_view line, const word& w) const;
+    bool seen_latin(std::uint64_t fingerprint) const;
+
+    const jumble_reading& reading_;
+    // What each byte says about a word that holds it; an address mark (: or @) between words
+    // says that the line may hold an address.
+    static constexpr unsigned char byte_never_hebrew = 1, byte_not_final_mark = 2, byte_letter = 4, byte_in_word = 8,
+                                   byte_joiner = 16, byte_before_conversion = 32, byte_address_mark = 64,
+                                   byte_line_feed = 128;
+    std::array<unsigned char, 256> byte_kinds_;
+    std::array<bool, 256> opens_no_word_;  // a final mark's key that reads as a final form
+    bool visual_;
+    bool grave_is_letter_;  // the grave accent is alef, as in 7-bit text
+    // What the decoder changes starts on a cache line of its own: sharing one with what the
+    // splitters read would send the line between the cores at every word.
+    alignas(64) word_counts counts_;
+    std::size_t decided_ = 0, decided_hebrew_ = 0;  // the words weighed, and of them those read as Hebrew
+    std::vector<word> words_;  // recover_line's
+    // The words whose language is decided, from the first to the last, and the best score of
+    // each language (0 English, 1 Hebrew) at the last.
+    struct {
+        std::size_t first, last;
+        double score[2];
+    } chain_{};
+    bool neutral_in_line_ = false;  // most lines have no word that takes the language of others
+    std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
+    std::vector<known_word> known_;  // a cache of weighed words, made on first use
+    // Names the text writes as Latin ones, with capitals or in a file name and the like, lower-cased.
+    std::vector<std::uint32_t> latin_seen_ = std::vector<std::uint32_t>(1 << 14);
+    // A name met before, and what it puts in latin_seen_: finding that out each time costs a look
+    // in the word lists.
+    struct latin_word {
+        std::uint32_t fingerprint = 0;  // 0: an empty slot
+        std::pair<std::size_t, std::uint32_t> slot;
+    };
+    // As many as latin_seen_ has places: with fewer, a text with many names looks them up again
+    // and again.
+    static constexpr std::size_t latin_known_words = 1 << 14;
+    std::vector<latin_word> latin_known_;  // the names met, made on first use
+};
+
+}  // namespace zefta

@@ -1,0 +1,164 @@
+#include "convert/io/platform.h"
+
+#if defined(_WIN32)
+// windows.h first: the others build on it
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+#include <winternl.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
+namespace zefta::platform {
+namespace {
+
+// Standard handles come from the process, not from the C runtime, which would translate.
+HANDLE handle_of(int file) {
+    if (file == standard_input) return GetStdHandle(STD_INPUT_HANDLE);
+    if (file == standard_output) return GetStdHandle(STD_OUTPUT_HANDLE);
+    return reinterpret_cast<HANDLE>(_get_osfhandle(file));
+}
+
+// No exceptions here: a failed allocation ends the process as a failed new would.
+void* allocate(std::size_t size) {
+    void* p = std::malloc(size);
+    if (!p) std::abort();
+    return p;
+}
+
+char* to_utf8(const wchar_t* wide, int wide_length) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, wide_length, nullptr, 0, nullptr, nullptr);
+    char* s = static_cast<char*>(allocate(static_cast<std::size_t>(size) + 1));
+    WideCharToMultiByte(CP_UTF8, 0, wide, wide_length, s, size, nullptr, nullptr);
+    s[size] = '\0';
+    return s;
+}
+
+wchar_t* to_wide(const char* utf8, int length) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8, length, nullptr, 0);
+    wchar_t* w = static_cast<wchar_t*>(allocate((static_cast<std::size_t>(size) + 1) * sizeof(wchar_t)));
+    MultiByteToWideChar(CP_UTF8, 0, utf8, length, w, size);
+    w[size] = L'\0';
+    return w;
+}
+
+// From ntdll: the access that a handle was opened with.
+constexpr int file_access_information = 8;
+struct file_access {
+    ACCESS_MASK flags;
+};
+using query_file = NTSTATUS(NTAPI*)(HANDLE, PIO_STATUS_BLOCK, PVOID, ULONG, int);
+
+}  // namespace
+
+char** arguments(int& argc, char** argv) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!wide) return argv;
+    char** words = static_cast<char**>(allocate((static_cast<std::size_t>(count) + 1) * sizeof(char*)));
+    for (int i = 0; i < count; ++i) words[i] = to_utf8(wide[i], static_cast<int>(std::wcslen(wide[i])));
+    words[count] = nullptr;
+    LocalFree(wide);
+    argc = count;
+    return words;
+}
+
+int open_input(const char* name) {
+    wchar_t* wide = to_wide(name, static_cast<int>(std::strlen(name)));
+    // Backup semantics open a directory too, so that it fails at the read, as on POSIX.
+    HANDLE h = CreateFileW(wide, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    std::free(wide);
+    if (h == INVALID_HANDLE_VALUE) return -1;
+    const int file = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
+    if (file < 0) CloseHandle(h);
+    return file;
+}
+
+void close_input(int file) {
+    if (file != standard_input) _close(file);
+}
+
+std::ptrdiff_t read_some(int file, void* buf, std::size_t size) {
+    DWORD got = 0;
+    const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    if (ReadFile(handle_of(file), buf, want, &got, nullptr)) return got;
+    // the writer of a pipe has closed it: the end of the input
+    const DWORD error = GetLastError();
+    return error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF ? 0 : -1;
+}
+
+bool write_output_all(const void* data, std::size_t size) {
+    const HANDLE out = handle_of(standard_output);
+    auto* p = static_cast<const unsigned char*>(data);
+    while (size > 0) {
+        DWORD put = 0;
+        const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+        if (!WriteFile(out, p, want, &put, nullptr) || put == 0) return false;
+        p += put;
+        size -= put;
+    }
+    return true;
+}
+
+bool close_output() { return CloseHandle(handle_of(standard_output)) != 0; }
+
+void write_error(std::string_view a, std::string_view b, std::string_view c) {
+    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    const std::size_t size = a.size() + b.size() + c.size();
+    char* message = static_cast<char*>(allocate(size));
+    std::memcpy(message, a.data(), a.size());
+    std::memcpy(message + a.size(), b.data(), b.size());
+    std::memcpy(message + a.size() + b.size(), c.data(), c.size());
+    DWORD done = 0, mode = 0;
+    if (GetConsoleMode(err, &mode)) {
+        // a console shows a file name in any script only when given it as UTF-16
+        wchar_t* wide = to_wide(message, static_cast<int>(size));
+        WriteConsoleW(err, wide, static_cast<DWORD>(std::wcslen(wide)), &done, nullptr);
+        std::free(wide);
+    } else {
+        WriteFile(err, message, static_cast<DWORD>(size), &done, nullptr);
+    }
+    std::free(message);
+}
+
+bool identify(int file, file_identity& identity) {
+    const HANDLE h = handle_of(file);
+    BY_HANDLE_FILE_INFORMATION info;
+    if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &info)) return false;
+    identity = {(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0, info.dwVolumeSerialNumber,
+                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+    return true;
+}
+
+bool output_writes_ahead() {
+    const HANDLE out = handle_of(standard_output);
+    // A handle with append access but no write access writes at the end, wherever it stands.
+    static const auto query = reinterpret_cast<query_file>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+    IO_STATUS_BLOCK status;
+    file_access access{};
+    if (query && query(out, &status, &access, sizeof access, file_access_information) >= 0 &&
+        (access.flags & FILE_APPEND_DATA) && !(access.flags & FILE_WRITE_DATA))
+        return true;
+    LARGE_INTEGER position{};
+    return SetFilePointerEx(out, LARGE_INTEGER{}, &position, FILE_CURRENT) && position.QuadPart > 0;
+}
+
+bool output_is_pipe() { return GetFileType(handle_of(standard_output)) == FILE_TYPE_PIPE; }
+
+unsigned usable_cores() {
+    DWORD_PTR process = 0, system = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) return 0;
+    unsigned cores = 0;
+    for (; process != 0; process &= process - 1) ++cores;
+    return cores;
+}
+
+}  // namespace zefta::platform
+
+#endif
