@@ -8,12 +8,13 @@ namespace zefta::guess_model {
 
 // Letter models: symbols 0-26 are the Hebrew letters in letter index order (or a-z and the
 // apostrophe for English), 27 the start or end of a word. The cost of a symbol after three
-// others, in eighths of a bit, is at ((a * 28 + b) * 28 + c) * 28 + next.
+// others, in eighths of a bit, is at ((a * 28 + b) * 28 + c) * 28 + next. The tables are written
+// as string literals, so each ends in one byte more, the literal's closing NUL.
 inline constexpr std::size_t symbols = 28;
 inline constexpr std::uint8_t word_boundary = 27;
 inline constexpr std::size_t letter_cost_count = symbols * symbols * symbols * symbols;
-extern const std::uint8_t hebrew_letter_costs[letter_cost_count];
-extern const std::uint8_t english_letter_costs[letter_cost_count];
+extern const std::uint8_t hebrew_letter_costs[letter_cost_count + 1];
+extern const std::uint8_t english_letter_costs[letter_cost_count + 1];
 
 // Word sets: sorted FNV-1a fingerprints of the words (Hebrew in ISO 8859-8, English in lower
 // case), and where each value of their top 16 bits starts.
