@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "tests/case_names.h"
 #include "tests/run_zefta.h"
 
 using namespace zefta_test;
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         entry_case{"a very long file name is reported whole", {"d", std::string(100000, 'n')}, "",
                    "Can't open file " + std::string(100000, 'n') + "\n", 1}),
-    [](const testing::TestParamInfo<entry_case>& param) { return "case" + std::to_string(param.index); });
+    case_names);
 
 const char* const mode_letters[] = {"t", "d", "i", "p", "v", "k", "K", "e", "E", "q", "Q", "x", "X", "r", "l"};
 

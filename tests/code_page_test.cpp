@@ -4,6 +4,7 @@
 #include <functional>
 #include <random>
 
+#include "tests/case_names.h"
 #include "tests/run_zefta.h"
 
 using namespace zefta_test;
@@ -67,10 +68,7 @@ TEST_P(CodePage, ReadsFromAPipeAsFromAFile) {
     EXPECT_EQ(o.out, expected_output(GetParam(), in));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CodePage, testing::ValuesIn(code_page_modes),
-                         [](const testing::TestParamInfo<code_page_mode>& param) {
-                             return std::string(param.param.letter);
-                         });
+INSTANTIATE_TEST_SUITE_P(Modes, CodePage, testing::ValuesIn(code_page_modes), case_names);
 
 struct exact_case {
     const char* letter;

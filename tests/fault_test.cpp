@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/needs_package.h"
 #include "tests/run_zefta.h"
 
 using namespace zefta_test;
@@ -117,6 +118,7 @@ TEST(SameFile, OntoTheInputFromItsEndIsRefusedOntoAnotherFileItAppends) {
 // here by failing every close of the output file.
 TEST(ClosedOutput, AFailureAtTheLastCloseIsAFailedWrite) {
     ZEFTA_NEEDS_LINUX("strace");
+    ZEFTA_NEEDS_PACKAGES({{"strace", "/usr/bin/strace"}});
     const std::string input = file_with("\x80\x81\n"), output = file_with("");
     for (const char* args : {"d {F}", "v {F}", "r {F}", "k {F}", "?", "h", ""}) {
         const std::string command = "strace -f -o /dev/null -P '" + output +

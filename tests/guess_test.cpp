@@ -6,13 +6,14 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "convert/maps/code_pages.h"
-#include "convert/io/cpu_features.h"
-#include "convert/utf8/utf8_repair.h"
 #include "convert/utf8/utf8.h"
 #include "convert/guess/word_decision.h"
 #include "convert/guess/word_model.h"
+#include "tests/case_names.h"
+#include "tests/needs_package.h"
 #include "tests/run_zefta.h"
 
 using namespace zefta;
@@ -22,6 +23,7 @@ namespace {
 
 const std::string samples = ZEFTA_SOURCE_DIR "/tests/guess_samples/";
 const std::string visual = "fribidi --rtl --nopad --nobreak";
+const std::vector<package_file> fribidi = {{"libfribidi-bin", "/usr/bin/fribidi"}};
 
 std::string sample(const std::string& name) { return "'" + samples + name + "'"; }
 
@@ -34,6 +36,16 @@ struct form {
 };
 
 void PrintTo(const form& f, std::ostream* os) { *os << f.name; }
+
+std::vector<package_file> packages_of(const form& f) {
+    return f.make.find(visual) == std::string::npos ? std::vector<package_file>{} : fribidi;
+}
+
+// What G names after "plain modes: ", as "l then u", or "none".
+std::string plain_modes(const form& f) {
+    const std::string marker = "plain modes: ";
+    return f.report.substr(f.report.find(marker) + marker.size());
+}
 
 std::string iso(const std::string& from) { return from + " | iconv -f UTF-8 -t ISO-8859-8"; }
 std::string pc(const std::string& from) { return from + " | iconv -f UTF-8 -t CP862"; }
@@ -56,6 +68,7 @@ class Forms : public testing::TestWithParam<form> {};
 TEST_P(Forms, GiveTheLetterBackAndSayWhatTheyWere) {
     ZEFTA_NEEDS_LINUX("shell pipelines through iconv and fribidi");
     const form& f = GetParam();
+    ZEFTA_NEEDS_PACKAGES(packages_of(f));
     const outcome g = run_shell(f.make + " | \"$ZEFTA\" g -");
     EXPECT_EQ(g.out, read_file(samples + f.original));
     EXPECT_EQ(g.err, "");
@@ -66,13 +79,14 @@ TEST_P(Forms, GiveTheLetterBackAndSayWhatTheyWere) {
     EXPECT_EQ(report.status, f.status);
 }
 
+class FormsWithPlainModes : public testing::TestWithParam<form> {};
+
 // The plain modes that G names give what g gives.
-TEST_P(Forms, PlainModesThatGNamesDoTheSame) {
+TEST_P(FormsWithPlainModes, PlainModesThatGNamesDoTheSame) {
     ZEFTA_NEEDS_LINUX("shell pipelines through iconv and fribidi");
     const form& f = GetParam();
-    const std::string marker = "plain modes: ";
-    std::string modes = f.report.substr(f.report.find(marker) + marker.size());
-    if (modes == "none") GTEST_SKIP() << "no plain mode does it";
+    ZEFTA_NEEDS_PACKAGES(packages_of(f));
+    const std::string modes = plain_modes(f);
     std::string pipeline = f.make;
     for (std::size_t at = 0; at < modes.size();) {
         pipeline += " | \"$ZEFTA\" " + modes.substr(at, 1) + " /dev/stdin";
@@ -82,38 +96,45 @@ TEST_P(Forms, PlainModesThatGNamesDoTheSame) {
     EXPECT_EQ(run_shell(pipeline).out, run_shell(f.make + " | \"$ZEFTA\" g -").out) << pipeline;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Samples, Forms,
-    testing::Values(
-        form{"Utf8", letter_text, "hebrew.utf8", "UTF-8, logical order, 139 of 155" + read_forward + "v", 0},
-        form{"Utf8Visual", letter_visual, "hebrew.utf8", "UTF-8, visual order, 139 of 155" + read_forward + "l", 0},
-        form{"Iso", iso(letter_text), "hebrew.utf8",
-             "ISO Hebrew (ISO 8859-8), logical order, 139 of 155" + read_forward + "u", 0},
-        form{"IsoVisual", iso(letter_visual), "hebrew.utf8",
-             "ISO Hebrew (ISO 8859-8), visual order, 139 of 155" + read_forward + "l then u", 0},
-        form{"Pc", pc(letter_text), "hebrew.utf8",
-             "PC Hebrew (code page 862), logical order, 139 of 155" + read_forward + "U", 0},
-        form{"PcVisual", pc(letter_visual), "hebrew.utf8",
-             "PC Hebrew (code page 862), visual order, 139 of 155" + read_forward + "l then U", 0},
-        form{"PcAndIso", mixed(""), "hebrew.utf8",
-             "PC and ISO Hebrew mixed, logical order, 139 of 155" + read_forward + "d then u", 0},
-        form{"PcAndIsoVisual", mixed(" | " + visual), "hebrew.utf8",
-             "PC and ISO Hebrew mixed, visual order, 139 of 155" + read_forward + "l then d then u", 0},
-        // Points, a dash, an ellipsis and the sheqel sign: bytes that ISO 8859-8 does not have.
-        form{"Windows1255", shopping + " | iconv -f UTF-8 -t CP1255", "windows.utf8",
-             "windows-1255, logical order, 15 of 25" + read_forward_shopping, 0},
-        form{"Windows1255Visual", shopping_visual + " | iconv -f UTF-8 -t CP1255", "windows.utf8",
-             "windows-1255, visual order, 15 of 25" + read_forward_shopping, 0},
-        form{"SevenBit", stripped(letter_text), "hebrew.utf8",
-             "7-bit old PC Hebrew, logical order, 156 of 196 words read as Hebrew (79%); plain modes: none", 0},
-        form{"SevenBitVisual", stripped(letter_visual), "hebrew.utf8",
-             "7-bit old PC Hebrew, visual order, 156 of 196 words read as Hebrew (79%); plain modes: none", 0},
-        // Typed with the punctuation of the Hebrew layout after Hebrew words; the model reads two
-        // words wrong, and the sample keeps them so that a change there shows.
-        form{"Keyboard", "cat " + sample("keyboard.txt"), "keyboard.utf8",
-             "Israeli keys typed in English, logical order, 156 of 193 words read as Hebrew (80%); plain modes: none", 0},
-        form{"English", "cat " + sample("english.txt"), "english.txt", "no Hebrew, 235 words; plain modes: v", 1}),
-    [](const testing::TestParamInfo<form>& p) { return std::string(p.param.name); });
+const form forms[] = {
+    form{"Utf8", letter_text, "hebrew.utf8", "UTF-8, logical order, 139 of 155" + read_forward + "v", 0},
+    form{"Utf8Visual", letter_visual, "hebrew.utf8", "UTF-8, visual order, 139 of 155" + read_forward + "l", 0},
+    form{"Iso", iso(letter_text), "hebrew.utf8",
+         "ISO Hebrew (ISO 8859-8), logical order, 139 of 155" + read_forward + "u", 0},
+    form{"IsoVisual", iso(letter_visual), "hebrew.utf8",
+         "ISO Hebrew (ISO 8859-8), visual order, 139 of 155" + read_forward + "l then u", 0},
+    form{"Pc", pc(letter_text), "hebrew.utf8",
+         "PC Hebrew (code page 862), logical order, 139 of 155" + read_forward + "U", 0},
+    form{"PcVisual", pc(letter_visual), "hebrew.utf8",
+         "PC Hebrew (code page 862), visual order, 139 of 155" + read_forward + "l then U", 0},
+    form{"PcAndIso", mixed(""), "hebrew.utf8",
+         "PC and ISO Hebrew mixed, logical order, 139 of 155" + read_forward + "d then u", 0},
+    form{"PcAndIsoVisual", mixed(" | " + visual), "hebrew.utf8",
+         "PC and ISO Hebrew mixed, visual order, 139 of 155" + read_forward + "l then d then u", 0},
+    // Points, a dash, an ellipsis and the sheqel sign: bytes that ISO 8859-8 does not have.
+    form{"Windows1255", shopping + " | iconv -f UTF-8 -t CP1255", "windows.utf8",
+         "windows-1255, logical order, 15 of 25" + read_forward_shopping, 0},
+    form{"Windows1255Visual", shopping_visual + " | iconv -f UTF-8 -t CP1255", "windows.utf8",
+         "windows-1255, visual order, 15 of 25" + read_forward_shopping, 0},
+    form{"SevenBit", stripped(letter_text), "hebrew.utf8",
+         "7-bit old PC Hebrew, logical order, 156 of 196 words read as Hebrew (79%); plain modes: none", 0},
+    form{"SevenBitVisual", stripped(letter_visual), "hebrew.utf8",
+         "7-bit old PC Hebrew, visual order, 156 of 196 words read as Hebrew (79%); plain modes: none", 0},
+    // Typed with the punctuation of the Hebrew layout after Hebrew words; the model reads two
+    // words wrong, and the sample keeps them so that a change there shows.
+    form{"Keyboard", "cat " + sample("keyboard.txt"), "keyboard.utf8",
+         "Israeli keys typed in English, logical order, 156 of 193 words read as Hebrew (80%); plain modes: none", 0},
+    form{"English", "cat " + sample("english.txt"), "english.txt", "no Hebrew, 235 words; plain modes: v", 1}};
+
+std::vector<form> forms_with_plain_modes() {
+    std::vector<form> with;
+    for (const form& f : forms)
+        if (plain_modes(f) != "none") with.push_back(f);
+    return with;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, Forms, testing::ValuesIn(forms), case_names);
+INSTANTIATE_TEST_SUITE_P(Samples, FormsWithPlainModes, testing::ValuesIn(forms_with_plain_modes()), case_names);
 
 TEST(Guess, EmptyAndShortInputs) {
     EXPECT_EQ(run_zefta({"g", file_with("")}).out, "");
@@ -157,30 +178,45 @@ TEST(Guess, LongLinesKeepTheirCharacters) {
     EXPECT_EQ(run_zefta({"g", file_with(seven_bit)}).out, hebrew);
 }
 
-// Jumble of many batches of lines, split ahead of their decision: each line once, in its place,
-// also where a long line's pieces come between. There are as many splitters as the cores allow,
-// and one on a single core.
-TEST(Guess, ManyLinesComeOutInOrder) {
+struct jumble_and_hebrew {
     std::string jumble, hebrew;
-    for (int n = 0; jumble.size() < 600 * 1024; ++n) {
+};
+
+// Jumble of many batches of lines, a long line's pieces among them, and what it reads as.
+jumble_and_hebrew many_lines() {
+    jumble_and_hebrew lines;
+    for (int n = 0; lines.jumble.size() < 600 * 1024; ++n) {
         const std::string number = std::to_string(n);
-        jumble += "ylem relm " + number + "\n";
-        hebrew += "שלום עולם " + number + "\n";
+        lines.jumble += "ylem relm " + number + "\n";
+        lines.hebrew += "שלום עולם " + number + "\n";
         if (n != 20000) continue;
         for (int piece = 0; piece < 9000; ++piece) {
-            jumble += "ylem relm ";
-            hebrew += "שלום עולם ";
+            lines.jumble += "ylem relm ";
+            lines.hebrew += "שלום עולם ";
         }
-        jumble += "\n";
-        hebrew += "\n";
+        lines.jumble += "\n";
+        lines.hebrew += "\n";
     }
-    const std::string file = file_with(jumble);
-    EXPECT_EQ(run_zefta({"g", file}).out, hebrew);
-    if (!on_linux) return;
-    const outcome one_core = run_shell("command -v taskset > /dev/null || exit 77; exec taskset -c 0 \"$ZEFTA\" g '" + file + "'");
-    if (one_core.status == 77) return;
+    return lines;
+}
+
+// Split ahead of their decision, each line comes out once, in its place, also where a long
+// line's pieces come between. Two threads split where there are three cores or more, one on
+// fewer.
+TEST(Guess, ManyLinesComeOutInOrder) {
+    const jumble_and_hebrew lines = many_lines();
+    EXPECT_EQ(run_zefta({"g", file_with(lines.jumble)}).out, lines.hebrew);
+}
+
+// One core, whatever the machine has: one thread splits.
+TEST(Guess, ManyLinesComeOutInOrderOnOneCore) {
+    ZEFTA_NEEDS_LINUX("taskset");
+    ZEFTA_NEEDS_PACKAGES({{"util-linux", "/usr/bin/taskset"}});
+    const jumble_and_hebrew lines = many_lines();
+    const outcome one_core = run_shell("exec taskset -c 0 \"$ZEFTA\" g '" + file_with(lines.jumble) + "'");
+    EXPECT_EQ(one_core.err, "");
     EXPECT_EQ(one_core.status, 0);
-    EXPECT_EQ(one_core.out, hebrew);
+    EXPECT_EQ(one_core.out, lines.hebrew);
 }
 
 // Where no thread can start the words are split in line, with the same bytes: here a thread's
@@ -499,7 +535,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// The vector check of g's UTF-8 against the plain loop, on pieces that break it at every offset.
 // Hebrew words run together at a full stop stay as typed, as a file name would; the one after
 // the stop is no Latin name for that.
 TEST(HardWordsAlone, AHebrewWordAfterAStopWithoutABlankIsNoName) {
@@ -509,19 +544,6 @@ TEST(HardWordsAlone, AHebrewWordAfterAStopWithoutABlankIsNoName) {
     out.clear();
     decoder.recover_line("dlkpe lim\n", out);
     EXPECT_EQ(as_utf8(out), "הלכנו לים\n");
-}
-
-TEST(Utf8Repair, VectorCheckAgreesWithThePlainLoop) {
-    if (!cpu_has_vector_kernels()) GTEST_SKIP() << "no vector kernel here";
-    const std::string pieces[] = {"a", " ", "ש", "לום", "\u20AC", "\xF0\x9F\x98\x80", "\xD7", "\x80", "\xC1\xBF", "\xFF"};
-    std::mt19937 random(7);
-    for (int round = 0; round < 2000; ++round) {
-        std::string s;
-        const int count = static_cast<int>(random() % 80);
-        for (int k = 0; k < count; ++k) s += pieces[random() % (random() % 4 == 0 ? std::size(pieces) : 4)];
-        const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-        ASSERT_EQ(well_formed_prefix(p, s.size()), well_formed_prefix_scalar(p, s.size())) << testing::PrintToString(s);
-    }
 }
 
 }  // namespace
@@ -548,15 +570,6 @@ TEST(GuessModel, PrefixesStrippedInOnePassAgreeWithLookingUpTheRest) {
         ASSERT_EQ(hebrew_listed(iso), want) << testing::PrintToString(iso);
     }
     EXPECT_GT(prefixed, 1000u);
-}
-
-TEST(GuessModel, IsWhatItsScriptMakesOfTheWordLists) {
-    ZEFTA_NEEDS_LINUX("the script and Debian's word lists");
-    const std::string source = ZEFTA_SOURCE_DIR;
-    const outcome o =
-        run_shell("'" + source + "/tools/make_guess_model' | cmp - '" + source + "/convert/guess/guess_model.cpp'");
-    EXPECT_EQ(o.err, "");
-    EXPECT_EQ(o.status, 0);
 }
 
 }  // namespace

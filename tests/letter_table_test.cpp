@@ -5,6 +5,7 @@
 #include <string>
 
 #include "convert/maps/letter_table.h"
+#include "tests/case_names.h"
 #include "tests/run_zefta.h"
 
 using namespace zefta;
@@ -111,7 +112,7 @@ std::string expected_output(const key_mode& m, const std::string& in) {
     return out;
 }
 
-void PrintTo(const key_mode& m, std::ostream* os) { *os << m.letter; }
+void PrintTo(const key_mode& m, std::ostream* os) { *os << m.letter << (m.letter[0] >= 'a' ? " lower" : " upper"); }
 
 class KeyMode : public testing::TestWithParam<key_mode> {};
 
@@ -126,11 +127,7 @@ TEST_P(KeyMode, MapsExactlyItsTwentySevenBytes) {
     EXPECT_EQ(changed, 27);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, KeyMode, testing::ValuesIn(key_modes),
-                         [](const testing::TestParamInfo<key_mode>& param) {
-                             const char c = param.param.letter[0];
-                             return std::string(1, c) + (c >= 'a' ? "_lower" : "_upper");
-                         });
+INSTANTIATE_TEST_SUITE_P(Modes, KeyMode, testing::ValuesIn(key_modes), case_names);
 
 TEST(KeyMode, EdgeBytes) {
     struct {

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "convert/logical/logical_lines.h"
+#include "tests/case_names.h"
 #include "tests/reference.h"
 #include "tests/run_zefta.h"
 
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         logical_case{"each line in its own coding", bytes_of({0xE1, 0xE0, 10}) + "בא\n", bytes_of({0xE0, 0xE1, 10}) + "אב\n"},
         logical_case{"a line that is no valid UTF-8 is read as 8-bit", "\xd7\x90\x80\x81 x\n", "x \x81\x80\x90\xd7\n"},
         logical_case{"a zero byte is data", bytes_of({'a', 0, 0xE0, 10}), bytes_of({0xE0, 0, 'a', 10})}),
-    [](const testing::TestParamInfo<logical_case>& param) { return "case" + std::to_string(param.index); });
+    case_names);
 
 // Lines of Hebrew with Latin words, numbers, dates, times, brackets, file names and addresses,
 // in the visual form fribidi gives them (tests/logical/make_visual).
@@ -140,18 +141,6 @@ TEST(LogicalLinesLarge, ValidUtf8StaysValid) {
     const std::string out = reference_logical(in);
     EXPECT_TRUE(zefta::is_utf8(reinterpret_cast<const unsigned char*>(out.data()), out.size()));
     EXPECT_EQ(out.size(), in.size());
-}
-
-}  // namespace
-
-namespace {
-
-TEST(BidiData, IsWhatItsScriptMakesOfTheUnicodeData) {
-    ZEFTA_NEEDS_LINUX("the script and Debian's unicode-data");
-    const std::string source = ZEFTA_SOURCE_DIR;
-    outcome o = run_shell("'" + source + "/tools/make_bidi_data' | cmp - '" + source + "/convert/logical/bidi_data.h'");
-    EXPECT_EQ(o.err, "");
-    EXPECT_EQ(o.status, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "convert/maps/reverse_lines.h"
+#include "tests/case_names.h"
 #include "tests/reference.h"
 #include "tests/run_zefta.h"
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  bytes_of({10, 250, 224, 154, 128})},
                     reverse_case{"a zero byte is data", bytes_of({'a', 0, 'b', 10, 'c'}), bytes_of({10, 'b', 0, 'a', 'c'})},
                     reverse_case{"empty lines", "\n\n\nab\n\n", "\n\n\n\nba\n"}),
-    [](const testing::TestParamInfo<reverse_case>& param) { return "case" + std::to_string(param.index); });
+    case_names);
 
 std::string random_lines(std::mt19937& rng, std::size_t total) {
     std::string s;

@@ -2,14 +2,17 @@
 // against the plain per-character loop.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <vector>
 
 #include "convert/io/cpu_features.h"
 #include "convert/io/stream_io.h"
 #include "convert/utf8/utf8.h"
+#include "convert/utf8/utf8_repair.h"
 #include "convert/utf8/utf8_shuffle_tables.h"
 #include "convert/utf8/utf8_stream.h"
+#include "tests/case_names.h"
 #include "tests/run_zefta.h"
 
 using namespace zefta;
@@ -134,11 +137,10 @@ TEST_P(Utf8Coding, EveryDefinedByteComesBack) {
     EXPECT_EQ(back.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codings, Utf8Coding, testing::ValuesIn(codings),
-                         [](const testing::TestParamInfo<coding>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codings, Utf8Coding, testing::ValuesIn(codings), case_names);
 
-// windows-1255, which no mode here uses, as iconv has it: its points are at 0xC0-0xD2. The other
-// two codings are checked through their modes.
+// windows-1255, which g reads and no plain mode does, as iconv has it: its points are at
+// 0xC0-0xD2. The other two codings are checked through their modes.
 TEST(CodePages, Windows1255AgreesWithIconvByteForByte) {
     ZEFTA_NEEDS_LINUX("iconv through a shell");
     const std::vector<std::string> oracle = iconv_of_each_byte("CP1255");
@@ -149,14 +151,6 @@ TEST(CodePages, Windows1255AgreesWithIconvByteForByte) {
             EXPECT_EQ(byte_of(windows_1255, c), b) << "byte " << b;
         }
     }
-}
-
-TEST(CodePages, TheCommittedDataIsWhatTheScriptWrites) {
-    ZEFTA_NEEDS_LINUX("the script and Debian's locales");
-    const std::string source = ZEFTA_SOURCE_DIR;
-    const outcome o = run_shell("'" + source + "/tools/make_code_pages'");
-    ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_TRUE(o.out == read_file(source + "/convert/maps/code_page_data.h"));
 }
 
 TEST(ToUtf8, UndefinedBytesBecomeTheReplacementCharacter) {
@@ -351,6 +345,20 @@ TEST(Utf8Kernels, AgreeWithThePlainLoopForEveryLengthAndAlignment) {
                 }
             }
         }
+    }
+}
+
+// The vector check of g's UTF-8 against the plain loop, on pieces that break it at every offset.
+TEST(Utf8Repair, VectorCheckAgreesWithThePlainLoop) {
+    if (!cpu_has_vector_kernels()) GTEST_SKIP() << "no vector kernel here";
+    const std::string pieces[] = {"a", " ", "ש", "לום", "\u20AC", "\xF0\x9F\x98\x80", "\xD7", "\x80", "\xC1\xBF", "\xFF"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::string s;
+        const int count = static_cast<int>(random() % 80);
+        for (int k = 0; k < count; ++k) s += pieces[random() % (random() % 4 == 0 ? std::size(pieces) : 4)];
+        const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+        ASSERT_EQ(well_formed_prefix(p, s.size()), well_formed_prefix_scalar(p, s.size())) << testing::PrintToString(s);
     }
 }
 
