@@ -91,6 +91,11 @@ inline bool is_tag_in_angles(std::string_view line, const word& w) {
 // such as x11vnc or txt2tags.
 bool is_numbered_hebrew(const jumble_reading& reading, bool visual, std::string_view line, const word& w);
 
+// Only , . and ; such as an ellipsis, unless the comma key's tav comes first, as in ",," for תת.
+inline bool only_final_marks(unsigned bits, std::string_view text) {
+    return !(bits & byte_not_final_mark) && (text.size() == 1 || text[0] != ',');
+}
+
 // Marks beside a digit or around a placeholder, as in 6/7, '99, '{1}' or '%s' (not a key that
 // types a mark, as in w%s'), are the same in both languages, and so is a slash between numbers a
 // blank apart, as in "%1 / %2" (typed, its key is the full stop's).
@@ -125,12 +130,12 @@ inline bool extension_after_blank(const jumble_reading& reading, bool visual, st
                                             bool address_in_line) {
     const std::string_view text(line.data() + w.begin, w.end - w.begin);
     const unsigned bits = w.bits;
+    // A capital: no Hebrew word has one in either coding.
     if (bits & byte_never_hebrew) {
         w.kind = word::kept;
         return;
     }
-    // Only , . and ; such as an ellipsis, unless the comma key's tav comes first, as in "sub".
-    if (!(bits & byte_not_final_mark) && (text.size() == 1 || text[0] != ',')) {
+    if (only_final_marks(bits, text)) {
         w.kind = word::kept;
         return;
     }

@@ -42,6 +42,13 @@ inline bool joined(std::string_view line, const word& previous, const word& w, b
            is_bracketed_ending(line, previous, w);
 }
 
+// A lone prefix letter written apart joins the Latin word after it, as in "the panasonic", or a
+// placeholder, as in "ב %s ב %s": not a prefix after that.
+inline bool prefix_before_latin(const jumble_reading& reading, std::string_view line, const word& previous, const word& w,
+                                bool lone_prefix) {
+    return lone_prefix && (!is_lone_prefix(reading, line, w) || !alnum_between(line, previous.end, w.begin));
+}
+
 // Into English and into Hebrew, what a change of language from previous to w costs; most words
 // stand a blank apart. Inline: it is called for every word, from one place.
 inline std::array<float, 2> change_bits(const jumble_reading& reading, std::string_view line, const word& previous,
@@ -54,10 +61,9 @@ inline std::array<float, 2> change_bits(const jumble_reading& reading, std::stri
         switch_bits = joined(line, previous, w, lone_prefix)                   ? joined_switch_bits
                       : set_apart(line, w) || set_apart(line, previous) ? aside_switch_bits
                                                                         : language_switch_bits;
-    // A prefix joins the Latin word after it, or a placeholder, as in "ב %s ב %s": not a prefix
-    // after that.
-    const bool joins_w = lone_prefix && (!is_lone_prefix(reading, line, w) || !alnum_between(line, previous.end, w.begin));
-    return {static_cast<float>(joins_w ? switch_bits - prefix_switch_bits : switch_bits), static_cast<float>(switch_bits)};
+    return {static_cast<float>(prefix_before_latin(reading, line, previous, w, lone_prefix) ? switch_bits - prefix_switch_bits
+                                                                                          : switch_bits),
+            static_cast<float>(switch_bits)};
 }
 
 }  // namespace zefta::jumble

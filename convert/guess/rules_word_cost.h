@@ -61,6 +61,12 @@ inline bool counted_letter(const jumble_reading& reading, std::string_view line,
     return geresh_after && (past == line.size() || (typed ? after_typed_geresh.has(line[past]) : !is_alnum(line[past])));
 }
 
+// A lone prefix letter before a hyphen or a capital, as in "the-DNS" or הFileZilla in visual
+// order; before a comma it is a name, as in "sides a, b".
+inline bool prefix_before_mark(const jumble_reading& reading, std::string_view line, const word& w, char after) {
+    return (after == '-' || after == ',' || is_upper(after)) && is_lone_prefix(reading, line, w);
+}
+
 // A prefix against a placeholder, as in ב%s or ל%(name)s: English seldom puts a letter there
 // (v%s, a version), and n%10 is arithmetic.
 inline bool prefix_before_placeholder(const jumble_reading& reading, std::string_view line, const word& w, char after) {
@@ -85,9 +91,7 @@ inline bool prefix_before_placeholder(const jumble_reading& reading, std::string
         w.hebrew_gain += std::max(better, 0.0);
     }
     if (counted_letter(reading, line, w, text, after)) w.hebrew_gain += counted_letter_bits;
-    // A lone prefix before a hyphen or a capital, as in "the-DNS"; before a comma, a name.
-    if ((after == '-' || after == ',' || is_upper(after)) && is_lone_prefix(reading, line, w))
-        w.hebrew_gain = after == ',' ? -comma_prefix_bits : hyphen_prefix_bits;
+    if (prefix_before_mark(reading, line, w, after)) w.hebrew_gain = after == ',' ? -comma_prefix_bits : hyphen_prefix_bits;
     if (prefix_before_placeholder(reading, line, w, after)) w.hebrew_gain = hyphen_prefix_bits;
 }
 
