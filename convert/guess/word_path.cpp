@@ -1,20 +1,26 @@
 // The engine of mode g: which words of a line are Hebrew, as the best path over its words from
 // the costs of their letters and of each change of language between them.
 //
-// The stages of a line, and where a rule goes:
-//   split          rules_split.h        where a word begins and ends; pieces kept whole (vetoes)
-//   classify       rules_classify.h     kept, neutral or either by the word's bytes (vetoes)
-//                  rules_neighbours.*   kept for the bytes beside it: names, options, markup (vetoes)
-//   word cost      rules_word_cost.*    by how much its Hebrew reading is the likelier: its letters
-//                                       alone, once for the text, and its place in the line (weights)
-//   switch cost    rules_switch_cost.h  what a change of language before it costs (weights)
-//   best path      here                 the likeliest languages, a word's weight with what the text
-//                                       has shown of it; neutral words take their neighbours'
-// The first three run in word_split.cpp, ahead on other threads. A veto sets a word's kind and
-// may look at its line only; a weight adds bits to a word's hebrew_gain or to its change_bits, and
-// the best path decides. A rule that keeps a word whatever its letters say is a veto, one that
-// only makes a reading likelier is a weight. The costs are named in costs.h, the lists of words
-// the rules look up in word_lists.h; what several stages ask of a word is in word_context.
+// The stages of a line, in order, and the files their rules go in:
+//   split        rules_split.*        where a word begins and ends; pieces kept whole    vetoes
+//   classify     rules_classify.*     kept, neutral or either, by the word's bytes       vetoes
+//                rules_neighbours.*   kept for the bytes beside it: names, options,      vetoes
+//                                     placeholders, markup (looks_technical)
+//   word cost    rules_word_cost.*    by how much its Hebrew reading is the likelier:    weights
+//                                     its place in the line (weigh_in_line), and its
+//                                     letters, once for the text (letters_gain)
+//   switch cost  rules_switch_cost.h  what a change of language before it costs          weights
+//   best path    here                 the likeliest languages, with what the text has shown of a
+//                                     word (seen_latin, remember_reading); a neutral word then
+//                                     takes its neighbours' language (decide)
+// All but the letters' cost and the best path run in word_split.cpp, ahead on other threads, and
+// may read only the line and the decoder's constant parts. A veto sets a word's kind outright, and
+// a word kept or neutral has no say in the language; a weight adds bits to a word's hebrew_gain or
+// its change_bits, and only the best path decides. A rule that keeps a word whatever its letters
+// say is a veto; one that makes a reading likelier is a weight. Costs are named in costs.h, the
+// lists of words the rules look up in word_lists.h; what several stages ask of a word is in
+// word_context. Rules called for every word stay inline in their stage's header; the rest go in
+// its .cpp.
 #include <algorithm>
 #include <bit>
 #include <cmath>
