@@ -5,6 +5,7 @@
 
 #include "convert/maps/code_pages.h"
 #include "convert/utf8/utf8.h"
+#include "convert/guess/costs.h"
 #include "convert/guess/word_decision.h"
 #include "convert/guess/word_model.h"
 
@@ -32,9 +33,6 @@ struct run_votes {
     std::size_t forward = 0, reversed = 0;  // runs that read better this way
     double reversed_gain = 0;               // bits by which all runs read better reversed
 };
-
-// No one word, a name or a jumble, outweighs many.
-constexpr double order_clamp_bits = 12;
 
 double run_cost(std::string_view run) {
     bool in_list = false;

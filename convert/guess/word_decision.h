@@ -1,4 +1,5 @@
-// Word by word, which words of a 7-bit or keyboard jumble are Hebrew, and the line recovered.
+// Word by word, which words of a 7-bit or keyboard jumble are Hebrew, and the line recovered. The
+// stages of the decision and their rules: word_path.cpp.
 #pragma once
 
 #include <array>
@@ -89,24 +90,15 @@ private:
     const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
     const known_word& learn(std::string_view text, known_word* set, std::uint32_t fingerprint);
     void weigh_words(std::string_view line, word* words, std::size_t count, double prior);
-    void classify(std::string_view line, word& w, bool address_in_line) const;
     void decide(std::string_view line, word* words, std::size_t count);
-    bool is_lone_prefix(std::string_view line, const word& w) const;
-    std::array<float, 2> change_bits(std::string_view line, const word& previous, const word& w) const;
     void remember_reading(const word& w);
     void remember_latin(std::string_view text, std::uint64_t fingerprint);
     void remember_names(std::string_view line, const word& w);
     std::pair<std::size_t, std::uint32_t> latin_slot(std::string_view text);
-    bool reads_as_hebrew_word(std::string_view text) const;
-    bool is_numbered_hebrew(std::string_view line, const word& w) const;
     bool seen_latin(std::uint64_t fingerprint) const;
 
     const jumble_reading& reading_;
-    // What each byte says about a word that holds it; an address mark (: or @) between words
-    // says that the line may hold an address.
-    static constexpr unsigned char byte_never_hebrew = 1, byte_not_final_mark = 2, byte_letter = 4, byte_in_word = 8,
-                                   byte_joiner = 16, byte_before_conversion = 32, byte_address_mark = 64,
-                                   byte_line_feed = 128;
+    // What each byte says about a word that holds it (word_bytes.h).
     std::array<unsigned char, 256> byte_kinds_;
     std::array<bool, 256> opens_no_word_;  // a final mark's key that reads as a final form
     bool visual_;

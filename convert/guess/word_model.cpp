@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "convert/guess/costs.h"
 #include "convert/guess/guess_model.h"
 #include "convert/maps/letter_table.h"
 
@@ -48,22 +49,6 @@ double letter_bits(const std::uint8_t* costs, std::string_view word, Symbol symb
     total += costs[context * symbols + word_boundary];
     return total / 8.0;
 }
-
-// A listed word costs what picking it from its list would; the lists hold most words of running
-// text, so a word outside them costs more than its letters alone. Tuned on the tuning catalogues
-// of bench/guess_accuracy; a Hebrew reading outside the list, on the first six held-out ones too,
-// where such readings were often Latin names: an English word damaged is worse than a Hebrew one
-// left as typed.
-constexpr double hebrew_listed_bits = 20;
-constexpr double hebrew_prefixed_bits = 24;
-constexpr double english_listed_bits = 18;
-constexpr double hebrew_unlisted_bits = 4;
-constexpr double short_unlisted_bits = 3;
-constexpr std::size_t short_word_letters = 3;
-constexpr double english_unlisted_bits = 5.5;
-constexpr double stray_geresh_bits = 8;
-constexpr double inner_final_bits = 16;
-constexpr double open_end_bits = 8;
 
 constexpr std::array<bool, 256> named_letters(std::initializer_list<std::string_view> names) {
     std::array<bool, 256> is{};

@@ -1,0 +1,94 @@
+// What modes g and G weigh, in bits, each with a word it is for. Tuned on the tuning catalogues
+// of bench/guess_accuracy; where a cost was also tried on held-out ones, its comment says so.
+#pragma once
+
+#include <cstddef>
+
+namespace zefta {
+
+// A word's letters (word_model).
+
+// A listed word costs what picking it from its list would, at the most; the lists hold most words
+// of running text, so a word outside them costs more than its letters alone. A Hebrew reading
+// outside the list was tuned on the first six held-out catalogues too, where such readings were
+// often Latin names: an English word damaged is worse than a Hebrew one left as typed.
+inline constexpr double hebrew_listed_bits = 20;    // שלום
+inline constexpr double hebrew_prefixed_bits = 24;  // ושלום, a listed word behind a letter that joins its front
+inline constexpr double english_listed_bits = 18;   // hello
+inline constexpr double hebrew_unlisted_bits = 4;   // gitg read as Hebrew, as in no list
+// More for a short one, as gtk read as Hebrew.
+inline constexpr double short_unlisted_bits = 3;
+inline constexpr std::size_t short_word_letters = 3;
+inline constexpr double english_unlisted_bits = 5.5;  // gitg
+// Outside the list: a geresh inside a word follows the few letters that take one for a foreign
+// sound, as in צ'יפס; a final form stands at a word's end only, as in שלום against "שלםו"; a word
+// does not end in a letter that has a final form, as "שלומ" does.
+inline constexpr double stray_geresh_bits = 8;
+inline constexpr double inner_final_bits = 16;
+inline constexpr double open_end_bits = 8;
+
+// A word's marks (rules_word_cost).
+
+// A mark at the end of a word is common, as in "שלום,"; anywhere else it is not, as in "של;ום".
+inline constexpr double trailing_mark_bits = 1;
+inline constexpr double stray_mark_bits = 8;
+// A geresh after a word of letters abbreviates it, as in "no'" for number: less common than one
+// after a letter that counts.
+inline constexpr double abbreviation_bits = 10;
+// Hebrew's comma never opens a word; read from the keys, an English quote does, as in 'url'.
+inline constexpr double opening_comma_bits = 8;
+// English writes a grave accent only to open a quote, as in `name'; in 7-bit text it is alef, a
+// common letter. A word that has one beside a letter is seldom English.
+inline constexpr double grave_bits = 24;
+// A modifier key's name in lower case, as ctrl: English.
+inline constexpr double key_name_bits = 30;
+// Hebrew writes its abbreviations with a double quote before the last letter, as in צה"ל;
+// English has none.
+inline constexpr double acronym_bits = 24;
+
+// A word in its line (rules_word_cost).
+
+// A lone letter before a hyphen is the prefix of what follows, as in "the-DNS"; before a comma
+// it is none, but a name, as in "sides a, b".
+inline constexpr double hyphen_prefix_bits = 12;
+inline constexpr double comma_prefix_bits = 8;
+// A listed Hebrew word that a number ends, as in תאריך1, is still more often a name, as in prc1.
+inline constexpr double numbered_word_bits = 16;
+// A comma or a semicolon before a tag or a closing brace, as in "settings,</b>", is seldom the
+// mark; the keys type tav and final pe there (in the catalogues 512 and 109 times against 4 and 2).
+inline constexpr double final_key_before_markup_bits = 7;
+// For Hebrew, for a letter alone with a geresh after it, as in "כיתה ד'".
+inline constexpr double counted_letter_bits = 30;
+// Against Hebrew, for an English word between two names, as in "Sender and Return-Path".
+inline constexpr double joined_names_bits = 30;
+
+// What the text has shown of a word (word_path).
+
+// A name the text also writes with capitals, as png beside PNG (tuned on the first six held-out
+// catalogues too).
+inline constexpr double seen_latin_bits = 20;
+// Words decided in a line, none of them Hebrew, that make it a line of English, as in "Start gitg
+// with the commit activity".
+inline constexpr std::size_t english_line_words = 5;
+// The most that the words decided so far, mostly Hebrew or mostly English, weigh for the next.
+inline constexpr double file_prior_limit_bits = 6;
+
+// A change of language between two words (rules_switch_cost).
+
+// Between words a blank apart, as in "הקובץ notes.txt".
+inline constexpr double language_switch_bits = 7;
+// Words joined by a hyphen, a slash or a colon, as in gdk-pixbuf, read/write or yelp:document,
+// are of one language.
+inline constexpr double joined_switch_bits = 30;
+// Brackets and quotes set a word apart, as in "Hebrew (he)" or "press 'a'".
+inline constexpr double aside_switch_bits = 3;
+// Written apart from a Latin word, as in "the panasonic", a lone prefix letter is one more often
+// than not: a change to English after it costs less.
+inline constexpr double prefix_switch_bits = 4;
+
+// The order of a text in Hebrew letters (text_kind).
+
+// No one word, a name or a jumble, outweighs many, as ירושלים read backwards does.
+inline constexpr double order_clamp_bits = 12;
+
+}  // namespace zefta

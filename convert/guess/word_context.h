@@ -1,0 +1,39 @@
+// What the stages of mode g's decision ask alike of a word and the line around it.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "convert/guess/jumble_reading.h"
+#include "convert/guess/word_bytes.h"
+#include "convert/guess/word_decision.h"
+#include "convert/guess/word_lists.h"
+
+namespace zefta::jumble {
+
+using word = jumble_decoder::word;
+
+// No letter or digit against the marks around the word, as there is in the ending of "נפטר(ה)".
+inline bool free_of_neighbours(std::string_view line, const word& w) {
+    return !(w.begin > 1 && is_alnum(line[w.begin - 2])) && !(w.end + 1 < line.size() && is_alnum(line[w.end + 1]));
+}
+
+// A modifier key that a chord writes in lower case, as in ctrl+click or ctrl-Z, and a key name
+// alone, as in "לחץ ctrl"; its letters read as no word of either language.
+inline bool is_chord_key(std::string_view name) { return in_list(modifier_keys, name); }
+
+inline bool is_tag_name(std::string_view name) { return in_list(lone_tags, name); }
+
+// A letter alone that joins the front of a word, as "the" does in Hebrew; not one that a hyphen
+// joins to a letter alone, as in the range a-z or the pattern d-m-y, nor one that a bracket
+// closes, as the ending in "נפטר(ה)".
+bool is_lone_prefix(const jumble_reading& reading, std::string_view line, const word& w);
+
+// Whether the letters, read as Hebrew, are a listed word; none is longer than 32 letters.
+bool reads_as_hebrew_word(const jumble_reading& reading, bool visual, std::string_view text);
+
+// The kind of the token that holds the bytes from begin to end, which are no blanks: plain
+// past where an address ends.
+token_kind token_around(std::string_view line, std::size_t begin, std::size_t end);
+
+}  // namespace zefta::jumble

@@ -1,0 +1,304 @@
+// The engine of mode g: which words of a line are Hebrew, as the best path over its words from
+// the costs of their letters and of each change of language between them.
+//
+// The stages of a line, in order, and the files their rules go in:
+//   split        rules_split.*        where a word begins and ends; pieces kept whole    vetoes
+//   classify     rules_classify.*     kept, neutral or either, by the word's bytes       vetoes
+//                rules_neighbours.*   kept for the bytes beside it: names, options,      vetoes
+//                                     placeholders, markup (looks_technical)
+//   word cost    rules_word_cost.*    by how much its Hebrew reading is the likelier:    weights
+//                                     its place in the line (weigh_in_line), and its
+//                                     letters, once for the text (letters_gain)
+//   switch cost  rules_switch_cost.h  what a change of language before it costs          weights
+//   best path    here                 the likeliest languages, with what the text has shown of a
+//                                     word (seen_latin, remember_reading); a neutral word then
+//                                     takes its neighbours' language (decide)
+// All but the letters' cost and the best path run in word_split.cpp, ahead on other threads, and
+// may read only the line and the decoder's constant parts. A veto sets a word's kind outright, and
+// a word kept or neutral has no say in the language; a weight adds bits to a word's hebrew_gain or
+// its change_bits, and only the best path decides. A rule that keeps a word whatever its letters
+// say is a veto; one that makes a reading likelier is a weight. Costs are named in costs.h, the
+// lists of words the rules look up in word_lists.h; what several stages ask of a word is in
+// word_context. Rules called for every word stay inline in their stage's header; the rest go in
+// its .cpp.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <span>
+
+#include "convert/guess/costs.h"
+#include "convert/guess/rules_word_cost.h"
+#include "convert/guess/word_bytes.h"
+#include "convert/guess/word_context.h"
+#include "convert/guess/word_decision.h"
+#include "convert/guess/word_model.h"
+
+namespace zefta {
+
+using namespace jumble;
+
+namespace {
+
+// A word the text has read one way n times gains log2(1 + n) bits for that way: what one more
+// reading adds, in sixteenths of a bit.
+const std::array<std::int16_t, 64> reading_step = [] {
+    std::array<std::int16_t, 64> step{};
+    for (std::size_t n = 0; n < step.size(); ++n) {
+        const auto readings = static_cast<double>(n);
+        step[n] = static_cast<std::int16_t>(std::lround(16 * (std::log2(2 + readings) - std::log2(1 + readings))));
+    }
+    return step;
+}();
+
+bool no_blank(std::string_view line, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i)
+        if (is_blank(line[i])) return false;
+    return true;
+}
+
+// The name of a closing tag, as in </html>: a line that opens one without closing it, as
+// multi-line text does, holds the same Latin name. Read from the keys, the slash is the word's.
+std::string_view closed_tag(std::string_view line, const jumble_decoder::word& w) {
+    if (w.end == line.size() || line[w.end] != '>') return {};
+    std::size_t begin = w.begin;
+    if (line[begin] == '/') ++begin;
+    else if (begin < 2 || line[begin - 1] != '/') return {};
+    if (begin < 2 || line.substr(begin - 2, 2) != "</") return {};
+    return line.substr(begin, w.end - begin);
+}
+
+}  // namespace
+
+// How the text read a word of two letters or more, for the next time it writes it; a letter
+// alone is read by its neighbours, not by itself. The word may have left the cache since.
+inline void jumble_decoder::remember_reading(const word& w) {
+    if (w.end - w.begin < 2) return;
+    known_word& k = known_[w.known_at];
+    if (k.fingerprint != tag_of(w.fingerprint)) return;
+    std::uint8_t& readings = w.hebrew ? k.read_hebrew : k.read_english;
+    if (readings == most_readings) return;
+    const int step = reading_step[readings++];
+    k.hebrew_gain = static_cast<std::int16_t>(k.hebrew_gain + (w.hebrew ? step : -step));
+}
+
+// Each word of the line is weighed, and the chain of those whose language is decided scored from
+// the prior on as it grows.
+void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t count, double prior) {
+    neutral_in_line_ = false;
+    if (known_.empty()) known_.resize(known_words);
+    // Their places in the cache are fetched while the first words are weighed.
+    for (std::size_t n = 0; n < count; ++n)
+        if (words[n].kind == word::either) __builtin_prefetch(known_set(words[n].fingerprint));
+    std::size_t first = count, last = count;
+    double score[2] = {0, 0};  // the best of each language at the last word of the chain
+    for (std::size_t n = 0; n < count; ++n) {
+        word& w = words[n];
+        if (w.kind != word::either) {
+            if ((w.bits & byte_never_hebrew) && w.end - w.begin > 1) remember_latin(line.substr(w.begin, w.end - w.begin), w.fingerprint);
+            else if (const std::string_view tag = closed_tag(line, w); tag.size() > 2) remember_latin(tag, w.fingerprint);
+            else if (w.kept_name) remember_names(line, w);
+            neutral_in_line_ = neutral_in_line_ || w.kind == word::neutral;
+            continue;
+        }
+        const known_word& k = weight_of(line.substr(w.begin, w.end - w.begin), w.fingerprint);
+        w.hebrew_gain += k.hebrew_gain / 16.0;
+        w.listed = k.listed;
+        w.latin_name = k.latin_name;
+        w.known_at = static_cast<std::uint32_t>(&k - known_.data());
+        if (seen_latin(w.fingerprint)) w.hebrew_gain -= seen_latin_bits;
+        if (first == count) {
+            first = last = n;
+            score[1] = w.hebrew_gain + prior;
+            continue;
+        }
+        const double gain[2] = {0, w.hebrew_gain};
+        double next[2];
+        for (int s = 0; s < 2; ++s) {
+            const double stay = score[s], change = score[1 - s] - w.change_bits[s];
+            w.came_from[s] = static_cast<unsigned char>(stay >= change ? s : 1 - s);
+            next[s] = std::max(stay, change) + gain[s];
+        }
+        score[0] = next[0];
+        score[1] = next[1];
+        last = n;
+    }
+    chain_ = {first, last, {score[0], score[1]}};
+}
+
+// The likeliest languages for the chain of words whose language is decided, read back from its end.
+void jumble_decoder::decide(std::string_view line, word* words, std::size_t count) {
+    const std::size_t first = chain_.first;
+    if (first == count) return;
+    unsigned char s = chain_.score[1] > chain_.score[0] ? 1 : 0;
+    for (std::size_t n = chain_.last; n > first; --n) {
+        word& w = words[n];
+        if (w.kind != word::either) continue;
+        w.hebrew = s;
+        s = w.came_from[s];
+    }
+    words[first].hebrew = s;
+    if (!neutral_in_line_) return;
+    // A word between others takes the language of the one before it, or else of the one after: a
+    // mark typed after Hebrew, even a blank apart, was typed in Hebrew, and one after a name or a
+    // placeholder in English. Marks that touch a name or a placeholder (the quotes of '%s' or
+    // '{1}') stay with it, unless they are keys that type a mark in Hebrew only (w%s' is '%s'
+    // typed before switching).
+    int before = -1;
+    for (std::size_t n = 0; n < count; ++n) {
+        word& w = words[n];
+        if (w.kind == word::either) before = w.hebrew;
+        if (w.kind == word::kept && is_alnum(static_cast<unsigned char>(line[w.end - 1]))) before = 0;
+        if (w.kind != word::neutral) continue;
+        const bool mark_key = !is_lower(static_cast<unsigned char>(line[w.begin]));
+        auto touches = [&](std::size_t from, std::size_t to) { return from == to || (mark_key && no_blank(line, from, to)); };
+        const bool touches_kept = (n > 0 && words[n - 1].kind == word::kept && touches(words[n - 1].end, w.begin)) ||
+                                  (n + 1 < count && words[n + 1].kind == word::kept && touches(w.end, words[n + 1].begin));
+        w.hebrew = static_cast<unsigned char>(!touches_kept && (before == -1 ? words[first].hebrew : before));
+    }
+}
+
+void jumble_decoder::learn_words(std::string_view text) {
+    std::string discarded;
+    while (!text.empty()) {
+        const std::size_t feed = text.find('\n');
+        const std::size_t line = feed == std::string_view::npos ? text.size() : feed + 1;
+        recover_line(text.substr(0, line), discarded);
+        discarded.clear();
+        text.remove_prefix(line);
+    }
+    decided_ = decided_hebrew_ = 0;
+    counts_ = {};
+}
+
+void jumble_decoder::recover_line(std::string_view line, std::string& out) {
+    const std::size_t start = out.size();
+    out.append(line);
+    words_.clear();
+    split_words(line, words_);
+    recover_split(line, words_.data(), words_.size(), out.data() + start);
+}
+
+void jumble_decoder::recover_split(std::string_view line, word* words, std::size_t count, char* recovered) {
+    // How much likelier Hebrew is by the words decided so far, in single precision: it is worked
+    // out for every line, and a ten-millionth of a bit decides nothing.
+    const float odds = static_cast<float>(decided_hebrew_ + 1) / static_cast<float>(decided_ - decided_hebrew_ + 1);
+    const double prior = std::clamp(double{std::log2(odds)}, -file_prior_limit_bits, file_prior_limit_bits);
+    weigh_words(line, words, count, prior);
+    decide(line, words, count);
+    std::size_t counted = 0, hebrew = 0, listed = 0;
+    for (const word& w : std::span(words, count)) {
+        // A name or a placeholder is a word that stays as it is: it counts against "every word".
+        const bool placeholder = w.kind == word::kept && is_alnum(static_cast<unsigned char>(line[w.begin]));
+        if (w.kind == word::either) {
+            ++decided_;
+            decided_hebrew_ += w.hebrew;
+            remember_reading(w);
+        }
+        if (w.kind == word::either || placeholder) {
+            ++counted;
+            hebrew += w.hebrew;
+            listed += w.hebrew && w.listed;
+        }
+        if (!w.hebrew) continue;
+        const std::size_t end = w.end - (w.mark_at_end ? 1 : 0);
+        for (std::size_t i = w.begin; i < end; ++i)
+            recovered[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i])));
+    }
+    // The names of a line of English, as gitg in "Start gitg with the commit activity", are Latin
+    // in Hebrew lines too.
+    if (hebrew == 0 && counted >= english_line_words)
+        for (const word& w : std::span(words, count))
+            if (w.latin_name) remember_names(line, w);
+    counts_.words += counted;
+    counts_.hebrew += hebrew;
+    counts_.listed += listed;
+    counts_.lines += counted > 0;
+    counts_.hebrew_lines += listed >= 2 && 2 * hebrew >= counted;
+    counts_.long_hebrew_lines += listed >= 4 && 2 * hebrew >= counted;
+}
+
+
+// The names in lower case of a word kept as a file name, an extension, a path, an address or a
+// call, as in image.png, /usr/bin/gitg or printf(), or of one in a line of English, are Latin
+// where they stand in Hebrew too; not one beside a digit, as a Hebrew word may stand.
+void jumble_decoder::remember_names(std::string_view line, const word& w) {
+    for (std::size_t i = w.begin; i < w.end;) {
+        if (!is_lower(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        std::uint64_t fingerprint = fingerprint_basis;
+        while (j < w.end && is_lower(static_cast<unsigned char>(line[j]))) fingerprint = fingerprint_step(fingerprint, line[j++]);
+        const unsigned char before = i > 0 ? line[i - 1] : ' ', after = j < line.size() ? line[j] : ' ';
+        if (j - i > 2 && !is_digit(before) && !is_digit(after)) remember_latin(line.substr(i, j - i), fingerprint);
+        i = j;
+    }
+}
+
+// A name the text has also written with capitals, as PNG beside png, is a Latin one: no Hebrew
+// word has capitals in either coding; so is one it has kept in lower case, unless it is a Hebrew
+// word. What is found for a name is kept for the next time the text writes it.
+void jumble_decoder::remember_latin(std::string_view text, std::uint64_t fingerprint) {
+    if (latin_known_.empty()) latin_known_.resize(latin_known_words);
+    latin_word& known = latin_known_[fingerprint & (latin_known_words - 1)];
+    const std::uint32_t tag = tag_of(fingerprint);
+    if (known.fingerprint != tag) known = {tag, latin_slot(text)};
+    if (known.slot.second != 0) latin_seen_[known.slot.first] = known.slot.second;
+}
+
+// Where the word goes in latin_seen_, and what it puts there; 0 for a word that goes nowhere.
+std::pair<std::size_t, std::uint32_t> jumble_decoder::latin_slot(std::string_view text) {
+    std::uint64_t h = fingerprint_basis;
+    latin_.clear();
+    bool capitals = false;
+    for (unsigned char c : text) {
+        capitals = capitals || is_upper(c);
+        const unsigned char lower = is_upper(c) ? c + ('a' - 'A') : c;
+        h = fingerprint_step(h, lower);
+        latin_.push_back(static_cast<char>(lower));
+    }
+    const std::pair<std::size_t, std::uint32_t> nowhere = {0, 0};
+    // An English word such as "To" says nothing of "to", which may be Hebrew typed in English mode.
+    if (english_listed(latin_)) return nowhere;
+    // A name in lower case may be Hebrew words run together, as in "dweau.dfd" for הקובץ.הזה.
+    if (!capitals && reads_as_hebrew_word(reading_, visual_, latin_)) return nowhere;
+    return {h & (latin_seen_.size() - 1), tag_of(h)};
+}
+
+bool jumble_decoder::seen_latin(std::uint64_t fingerprint) const {
+    return latin_seen_[fingerprint & (latin_seen_.size() - 1)] == tag_of(fingerprint);
+}
+
+// Text repeats its words: each is weighed once, while it stays in the cache.
+const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view text, std::uint64_t h) {
+    const std::uint32_t fingerprint = tag_of(h);
+    known_word* const set = known_set(h);
+    // Every way is compared, without a branch: which one holds the word is a guess a branch
+    // would often lose.
+    unsigned holds = 0;
+    for (unsigned way = 0; way < known_ways; ++way) holds |= unsigned{set[way].fingerprint == fingerprint} << way;
+    if (holds == 0) return learn(text, set, fingerprint);
+    return set[std::countr_zero(holds)];
+}
+
+// Kept apart from weight_of, so that a word found in the cache costs little more than the look.
+const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, known_word* set, std::uint32_t fingerprint) {
+    // The word weighed longest ago makes room.
+    std::move_backward(set, set + known_ways - 1, set + known_ways);
+    known_word& k = set[0];
+    latin_.clear();
+    for (char c : text)
+        if (!access_key_marks.has(static_cast<unsigned char>(c))) latin_.push_back(c);
+    scratch_.clear();
+    for (unsigned char c : latin_) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
+    if (visual_) std::reverse(scratch_.begin(), scratch_.end());
+    bool listed = false;
+    // Kept in sixteenths of a bit, in 16 bits.
+    const double gain = std::clamp(letters_gain(latin_, scratch_, grave_is_letter_, listed), -2000.0, 2000.0);
+    const bool latin_name = may_be_latin_name(reading_, visual_, text);
+    k = {fingerprint, static_cast<std::int16_t>(std::lround(gain * 16)), listed, latin_name};
+    return k;
+}
+
+}  // namespace zefta

@@ -1,0 +1,126 @@
+// The engine's first half, which may run ahead on other threads: a line split into words, each
+// classified, and the change of language between each two that may be either priced. The stages
+// and their rules: word_path.cpp.
+#include <span>
+#include <string_view>
+
+#include "convert/guess/rules_classify.h"
+#include "convert/guess/rules_split.h"
+#include "convert/guess/rules_switch_cost.h"
+#include "convert/guess/word_bytes.h"
+#include "convert/guess/word_decision.h"
+#include "convert/guess/word_model.h"
+
+namespace zefta {
+
+using namespace jumble;
+
+jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual)
+    : reading_(reading), visual_(visual), grave_is_letter_(is_iso_letter(reading.as_hebrew('`'))) {
+    for (unsigned c = 0; c < 256; ++c) {
+        const bool final_mark = c == ',' || c == '.' || c == ';';
+        // Not the full stop, which opens an extension, as in .txt.
+        opens_no_word_[c] = final_mark && c != '.' && reading.in_word[c] && is_final_form(reading.as_hebrew(static_cast<unsigned char>(c)));
+        const bool joiner = c == '\'' || c == '"' || access_key_marks.has(static_cast<unsigned char>(c));
+        const bool before_conversion = c == '%' || std::string_view(".$+#-'_^()0123456789").find(static_cast<char>(c)) != std::string_view::npos;
+        byte_kinds_[c] = static_cast<unsigned char>((reading.never_hebrew[c] ? byte_never_hebrew : 0) |
+                                                    (final_mark ? 0 : byte_not_final_mark) |
+                                                    (is_iso_letter(reading.as_hebrew(static_cast<unsigned char>(c))) && !final_mark ? byte_letter : 0) |
+                                                    (reading.in_word[c] ? byte_in_word : 0) | (joiner ? byte_joiner : 0) |
+                                                    (before_conversion ? byte_before_conversion : 0) |
+                                                    (c == ':' || c == '@' ? byte_address_mark : 0) | (c == '\n' ? byte_line_feed : 0));
+    }
+}
+
+// The words of the first line of text, up to its line feed, each of the kind that its bytes and
+// their place in the line give it; returns the line's length. The one pass over its bytes gathers
+// what weighing it needs.
+std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>& words) const {
+    const std::size_t first = words.size();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    unsigned between = 0;  // the kinds of the bytes between words together
+    unsigned before = 0;   // the kind of the byte before i; none at the start
+    while (i < size) {
+        const unsigned kind = byte_kinds_[bytes[i]];
+        if (!(kind & byte_in_word) || final_key_before_letters(byte_kinds_, opens_no_word_, bytes, size, i, kind)) {
+            between |= kind;
+            before = kind;
+            ++i;
+            if (kind & byte_line_feed) break;
+            continue;
+        }
+        std::size_t j = i;
+        unsigned bits = 0;
+        std::uint64_t fingerprint = fingerprint_basis;
+        while (true) {
+            const unsigned char c = bytes[j];
+            bits |= byte_kinds_[c];
+            fingerprint = fingerprint_step(fingerprint, c);
+            if (++j == size) break;
+            const unsigned next = byte_kinds_[bytes[j]];
+            if (next & byte_in_word) continue;
+            if (!(next & byte_joiner) || j + 1 == size || !(byte_kinds_[bytes[j + 1]] & byte_in_word)) break;
+            // Not the & of an entity, as in חדש&gt;.
+            if (bytes[j] == '&' && entity_end(text, j + 1) != 0) break;
+        }
+        // A word cut shorter, or started later, is weighed by what is left of it.
+        const auto end_word_at = [this, bytes, &i](std::size_t end, unsigned& kinds, std::uint64_t& print) {
+            kinds = 0;
+            print = fingerprint_basis;
+            for (std::size_t k = i; k < end; ++k) {
+                kinds |= byte_kinds_[bytes[k]];
+                print = fingerprint_step(print, bytes[k]);
+            }
+            return end;
+        };
+        if (const std::size_t cut = slash_before_capital(byte_kinds_, bytes, i, j, bits); cut != j) j = end_word_at(cut, bits, fingerprint);
+        if (prefix_before_name(reading_, bytes, i, j, bits)) j = end_word_at(i + 1, bits, fingerprint);
+        if (slash_before_placeholder(text, i, j)) j = end_word_at(j - 1, bits, fingerprint);
+        if (slash_after_name(byte_kinds_, text, i, j)) {
+            ++i;
+            j = end_word_at(j, bits, fingerprint);
+        }
+        if (const std::size_t cut = before_closing_quote(byte_kinds_, text, i, j, bits); cut != j) j = end_word_at(cut, bits, fingerprint);
+        // Pieces kept whole.
+        std::size_t kept_end = entity_after_ampersand(text, i, before);
+        if (kept_end == 0) kept_end = python_conversion_name(text, i, before);
+        if (kept_end == 0) {
+            if (const std::size_t n = conversion_after_percent(reading_, visual_, text, i, j, before); n > 0) kept_end = i + n;
+        }
+        if (kept_end != 0) {
+            words.push_back({i, kept_end, word::kept});
+            i = kept_end;
+            before = byte_kinds_[bytes[i - 1]];
+            continue;
+        }
+        if (conversion_before_percent(visual_, text, i, j)) {
+            words.push_back({i, j, word::kept});
+            i = j;
+            continue;
+        }
+        // Made in place: a word put together beside it and copied waits on its own stores.
+        word& made = words.emplace_back();
+        made.begin = i;
+        made.end = j;
+        made.kind = word::either;
+        made.bits = bits;
+        made.fingerprint = fingerprint;
+        i = j;
+    }
+    const std::string_view line = text.substr(0, i);
+    const bool address_in_line =
+        (between & byte_address_mark) && (line.find("://") != std::string_view::npos || line.find('@') != std::string_view::npos);
+    const word* previous = nullptr;  // the last word whose language is to be decided
+    for (word& w : std::span(words).subspan(first)) {
+        if (w.kind != word::either) continue;
+        classify(reading_, visual_, line, w, address_in_line);
+        if (w.kind != word::either) continue;
+        if (previous != nullptr) w.change_bits = change_bits(reading_, line, *previous, w);
+        previous = &w;
+    }
+    return i;
+}
+
+}  // namespace zefta
