@@ -19,6 +19,14 @@ int open_named(const char* name) {
     return std::strcmp(name, "-") == 0 ? platform::standard_input : platform::open_input(name);
 }
 
+// The mode letter as a terminal shows it: a UTF-8 character whole, not its first byte.
+std::string_view first_character(const char* word) {
+    std::size_t length = *word ? 1 : 0;
+    if (static_cast<unsigned char>(word[0]) >= 0xC0)
+        while ((static_cast<unsigned char>(word[length]) & 0xC0) == 0x80) ++length;
+    return {word, length};
+}
+
 void convert_file(const mode& m, const char* name, bool in_place) {
     start_file();
     const int fd = open_named(name);
@@ -81,7 +89,7 @@ int main(int argc, char** argv) {
         // The first file is opened before the letter is judged, so a missing one is reported
         // even when the letter names nothing.
         if (named && open_named(files[0]) < 0) fail("Can't open file ", files[0]);
-        misused(std::string("unknown mode '").append(1, argv[at][0]) + "'");
+        misused(std::string("unknown mode '").append(first_character(argv[at])) + "'");
     }
     if (in_place && !m->writes_text) misused(std::string("mode '").append(1, m->letter) + "' cannot convert in place");
     if (!named) convert_file(*m, "-", false);

@@ -132,7 +132,11 @@ bool start_replacement(int file, const char* name, bool& not_regular) {
     if (out < 0) return false;
     replacement_armed = replacement_path.c_str();
     static const bool handled = [] {
-        for (int s : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGXFSZ}) std::signal(s, remove_replacement_and_end);
+        for (int s : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGXFSZ}) {
+            struct sigaction was;
+            // a signal that the caller ignores stays ignored: a write then fails with an error
+            if (sigaction(s, nullptr, &was) == 0 && was.sa_handler != SIG_IGN) std::signal(s, remove_replacement_and_end);
+        }
         return true;
     }();
     static_cast<void>(handled);
