@@ -13,6 +13,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#if defined(SIGXFSZ)
+constexpr int file_too_large = SIGXFSZ;
+#else
+constexpr int file_too_large = 0;  // Windows has no such signal; the test that needs it skips there
+#endif
+
 const std::string text = std::string(300000, '\xe0') + "\n\x80\x81 abc \xf9\xec\xe5\xed\n";
 
 std::string new_dir() {
@@ -124,7 +130,7 @@ TEST(InPlace, AFailedWriteLeavesTheOriginal) {
         const std::string limit = signalled ? "ulimit -f 400; " : "trap '' XFSZ; ulimit -f 400; ";
         const outcome o = run_shell(limit + "\"$ZEFTA\" -i u '" + f + "'");
         if (signalled) {
-            EXPECT_EQ(o.status, 128 + SIGXFSZ);
+            EXPECT_EQ(o.status, 128 + file_too_large);
         } else {
             EXPECT_EQ(o.err, "Can't replace file " + f + "\n");
             EXPECT_EQ(o.status, 1);

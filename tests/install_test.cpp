@@ -40,6 +40,18 @@ TEST(ManualPage, RendersWithoutWarningsWithEveryModeAndMessage) {
         EXPECT_NE(o.out.find(message), std::string::npos) << message;
 }
 
+TEST(ManualPage, TellsTheOptionsAndTheirMessages) {
+    ZEFTA_NEEDS_LINUX("groff");
+    const outcome o = run_shell("groff -man -Tutf8 -ww -P-cbou '" + source_dir + "/doc/zefta.1' | tr -s ' \n' '  '");
+    for (const char* text : {"OPTIONS", "-i, --in-place", "--help", "--version", "Can't replace file name",
+                             "Can't replace what is not a regular file: name", "Can't replace standard input",
+                             "zefta: unknown mode 'L'; try 'zefta --help'", "zefta: a MODE is missing; try 'zefta --help'",
+                             "zefta: unknown option 'word'; try 'zefta --help'",
+                             "zefta: mode 'G' cannot convert in place; try 'zefta --help'",
+                             "name, a colon and a blank"})
+        EXPECT_NE(o.out.find(text), std::string::npos) << text;
+}
+
 const char* const installed_files[] = {"bin/zefta",
                                        "share/man/man1/zefta.1.gz",
                                        "share/doc/zefta/README.md",
