@@ -63,6 +63,16 @@ std::string unknown_mode(const std::string& letter) {
     return "zefta: unknown mode '" + letter + "'; try 'zefta --help'\n";
 }
 
+// Windows carries the command line as UTF-16, where a byte that is no UTF-8 becomes U+FFFD.
+std::string as_passed(const std::string& lone_byte) {
+#if defined(_WIN32)
+    static_cast<void>(lone_byte);
+    return "\xef\xbf\xbd";
+#else
+    return lone_byte;
+#endif
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Entry,
     testing::Values(
@@ -81,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         entry_case{"empty file", {"d", file_with("")}, "", "", 0},
         entry_case{"the DOS end-of-file byte and DOS line ends are data", {"v", file_with("ab\x1a\r\ncd\n\x1a")},
                    "ab\x1a\r\ncd\n\x1a", "", 0},
-        entry_case{"a non-ASCII mode byte names no mode", {"\xe0", file_with(hebrew_dos)}, "", unknown_mode("\xe0"),
+        entry_case{"a non-ASCII mode byte names no mode", {"\xe0", file_with(hebrew_dos)}, "", unknown_mode(as_passed("\xe0")),
                    1},
         entry_case{"a mode byte with the high bit set names no mode", {"\x80", file_with(hebrew_dos)}, "",
-                   unknown_mode("\x80"), 1},
+                   unknown_mode(as_passed("\x80")), 1},
         entry_case{"a very long mode argument", {"d" + std::string(100000, 'x'), file_with(hebrew_dos)}, hebrew_iso, "",
                    0},
         entry_case{"a very long file name is reported whole", {"d", std::string(100000, 'n')}, "",
