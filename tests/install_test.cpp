@@ -123,7 +123,7 @@ TEST(Package, CarriesTheLicenceChangelogAndManualCompressed) {
     const std::string description = run_shell("dpkg-deb -f '" + deb + "' Description").out;
     for (const char* word : {"UTF-8", "visual order", "Mode g"})
         EXPECT_NE(description.find(word), std::string::npos) << word;
-    EXPECT_EQ(run_shell("'" + root + "/usr/bin/zefta' --version").out, "zefta 2.0\n");
+    EXPECT_EQ(run_built(root + "/usr/bin/zefta", {"--version"}).out, "zefta 2.0\n");
 }
 
 // The completion as bash asks it, word by word.
