@@ -49,9 +49,9 @@ bool output_is_pipe();
 bool input_is_terminal();
 
 // Conversion in place, one file at a time: standard output becomes a new file in the folder of
-// the one that the input, open as file, names after its links. It is created by this process
-// alone, under a name nobody could foresee, with the permissions of the original. false, and
-// nothing made, where the input is not a regular file (*not_regular) or no such file can be made.
+// the open input's file, its links followed. It is created by this process alone, under a name
+// nobody could foresee, with the permissions of the original. false, and nothing made, where the
+// input is not a regular file (not_regular then set) or no such file can be made.
 bool start_replacement(int file, const char* name, bool& not_regular);
 
 // Puts the new file on the disk and renames it over the original; false, and the new file

@@ -1,5 +1,6 @@
-// The one checked path for input and output: every read and write is tested,
-// and a failure ends the process with a short message and status 1.
+// The one checked path for input and output: every read and write is tested. A failed write
+// ends the process with a short message and status 1; a failed read ends its file, and the
+// run ends with status 1.
 #pragma once
 
 #include <cstddef>
