@@ -21,6 +21,9 @@ bool has_line(const std::string& text, const std::string& line) {
     return text.find(needle) != std::string::npos;
 }
 
+// cpack builds its preinstall target first: two at once in the one build folder would race.
+const std::string cpack = "flock '" + build_dir + "/cpack.lock' cpack ";
+
 std::string scratch_dir() {
     const std::string dir = file_with("") + ".d";
     EXPECT_EQ(run_shell("mkdir '" + dir + "'").status, 0);
@@ -74,7 +77,7 @@ TEST(Install, PutsTheProgramManualAndDocsUnderThePrefix) {
 TEST(Package, DebHoldsTheProgramManualAndDocs) {
     ZEFTA_NEEDS_LINUX("dpkg-deb");
     const std::string out = scratch_dir();
-    outcome made = run_shell("cpack -G DEB --config '" + build_dir + "/CPackConfig.cmake' -B '" + out + "' >/dev/null");
+    outcome made = run_shell(cpack + "-G DEB --config '" + build_dir + "/CPackConfig.cmake' -B '" + out + "' >/dev/null");
     ASSERT_EQ(made.status, 0) << made.err;
     outcome listing = run_shell("dpkg-deb -c '" + out + "'/zefta_2.0_*.deb");
     ASSERT_EQ(listing.status, 0) << listing.err;
@@ -86,7 +89,7 @@ TEST(Package, DebHoldsTheProgramManualAndDocs) {
 
 std::string made_package() {
     const std::string out = scratch_dir();
-    outcome made = run_shell("cpack -G DEB --config '" + build_dir + "/CPackConfig.cmake' -B '" + out + "' >/dev/null");
+    outcome made = run_shell(cpack + "-G DEB --config '" + build_dir + "/CPackConfig.cmake' -B '" + out + "' >/dev/null");
     EXPECT_EQ(made.status, 0) << made.err;
     std::string deb = run_shell("ls '" + out + "'/zefta_2.0_*.deb").out;
     if (!deb.empty()) deb.pop_back();  // the line feed
