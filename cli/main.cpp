@@ -1,36 +1,104 @@
-// zefta: converts Hebrew text between its codings, one mode letter and one file a run.
+// zefta: converts Hebrew text between its codings, one mode letter over each file in turn.
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "convert/io/platform.h"
 #include "convert/io/stream_io.h"
 #include "cli/mode_table.h"
 #include "cli/screens.h"
 
+namespace {
+
+using namespace zefta;
+
+[[noreturn]] void misused(std::string_view what) { fail(std::string("zefta: ").append(what).append("; try 'zefta --help'")); }
+
+// A name of - is standard input; a file named - is ./-.
+int open_named(const char* name) {
+    return std::strcmp(name, "-") == 0 ? platform::standard_input : platform::open_input(name);
+}
+
+// The mode letter as a terminal shows it: a UTF-8 character whole, not its first byte.
+std::string_view first_character(const char* word) {
+    std::size_t length = *word ? 1 : 0;
+    if (static_cast<unsigned char>(word[0]) >= 0xC0)
+        while ((static_cast<unsigned char>(word[length]) & 0xC0) == 0x80) ++length;
+    return {word, length};
+}
+
+void convert_file(const mode& m, const char* name, bool in_place) {
+    start_file();
+    const int fd = open_named(name);
+    if (fd < 0) return complain("Can't open file ", name);
+    const input_file in{fd, name};
+    if (in_place) {
+        bool not_regular = false;
+        if (!platform::start_replacement(fd, name, not_regular)) {
+            platform::close_input(fd);
+            return complain(not_regular ? "Can't replace what is not a regular file: " : "Can't replace file ", name);
+        }
+        set_output_name(name);
+    } else if (output_feeds_input(in, m.output_can_grow)) {
+        platform::close_input(fd);
+        return complain("Can't write standard output");
+    }
+    m.run(in);
+    platform::close_input(fd);  // Windows renames nothing over a file still open
+    if (!in_place) return;
+    set_output_name(nullptr);
+    if (file_failed())
+        platform::abandon_replacement();
+    else if (!platform::finish_replacement())
+        complain("Can't replace file ", name);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    using namespace zefta;
     argv = platform::arguments(argc, argv);
     if (argc < 2) {
         show_usage();
         finish_output();
         return 1;
     }
-    const mode* m = find_mode(argv[1][0]);  // only the first character counts
+    int at = 1;
+    bool in_place = false;
+    for (; at < argc && argv[at][0] == '-' && argv[at][1] != '\0'; ++at) {
+        const std::string_view option = argv[at];
+        if (option == "--help" || option == "--version") {
+            option == "--help" ? show_long_help() : show_version();
+            finish_output();
+            return 0;
+        }
+        if (option != "-i" && option != "--in-place") misused(std::string("unknown option '").append(option) + "'");
+        in_place = true;
+    }
+    if (at == argc) misused("a MODE is missing");
+    const mode* m = find_mode(argv[at][0]);  // only the first character counts
     if (m && m->show) {
         m->show();
         finish_output();
         return 0;
     }
-    // The file is opened before the letter is judged, so a missing file is reported even
-    // when the letter names nothing.
-    const char* name = argc > 2 ? argv[2] : nullptr;
-    const bool standard_input = name && std::strcmp(name, "-") == 0;  // a file named - is ./-
-    const int fd = standard_input ? platform::standard_input : name ? platform::open_input(name) : -1;
-    if (fd < 0) fail("Can't open file ", name ? name : "(null)");
-    if (!m) return 1;  // a letter that names no mode: nothing read, nothing written
-    const input_file in{fd, name};
-    if (output_feeds_input(in)) fail("Can't write standard output");
-    m->run(in);
-    platform::close_input(fd);
-    finish_output();
-    return 0;
+    const char* const* files = argv + at + 1;
+    const bool named = *files != nullptr;
+    // With no file, standard input is read unless a user would have to type it.
+    if (!named && (in_place || platform::input_is_terminal())) fail("Can't open file ", "(null)");
+    if (!m) {
+        // The first file is opened before the letter is judged, so a missing one is reported
+        // even when the letter names nothing.
+        if (named && open_named(files[0]) < 0) fail("Can't open file ", files[0]);
+        misused(std::string("unknown mode '").append(first_character(argv[at])) + "'");
+    }
+    if (in_place && !m->writes_text) misused(std::string("mode '").append(1, m->letter) + "' cannot convert in place");
+    if (!named) convert_file(*m, "-", false);
+    for (; *files; ++files) {
+        if (in_place && std::strcmp(*files, "-") == 0)
+            complain("Can't replace standard input");
+        else
+            convert_file(*m, *files, in_place);
+    }
+    if (!in_place) finish_output();
+    return run_failed() ? 1 : 0;
 }

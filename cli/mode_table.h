@@ -1,6 +1,9 @@
 // The letters the program acts on. A letter not in the table selects nothing.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "convert/io/stream_io.h"
 
 namespace zefta {
@@ -9,9 +12,15 @@ struct mode {
     char letter;
     void (*show)();                   // a screen: needs no file
     void (*run)(const input_file&);   // a mode over the open input
+    bool output_can_grow;             // its output can be longer than what it has read
+    bool writes_text;                 // its output is the converted text, which can replace the file
+    std::string_view summary;         // its row in --help
 };
 
 // Case-sensitive; nullptr for a letter that names nothing.
 const mode* find_mode(char letter);
+
+// Every row, in the order --help lists them.
+std::span<const mode> modes();
 
 }  // namespace zefta

@@ -2,15 +2,17 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "convert/maps/letter_table.h"
 #include "convert/io/stream_io.h"
+#include "cli/mode_table.h"
 
 namespace zefta {
 namespace {
 
-constexpr std::string_view title_line = "ZEFTA version 2.0, released 22 December 2026";
+constexpr std::string_view title_line = "ZEFTA version " ZEFTA_VERSION ", released 22 December 2026";
 constexpr std::string_view purpose_line = "Convert Hebrew text PC mapping methods";
 constexpr std::string_view command_line = "ZEFTA [arg] [filename] >stdout";
 constexpr std::string_view help_closing = "ZEFTA ? for Help, ZEFTA h for PC Hebrew Types";
@@ -117,6 +119,43 @@ void show_hebrew_types() {
     for (std::string_view text : hebrew_types_page) s.line(text);
     s.text("\n").text(help_closing);
     s.show();
+}
+
+void show_long_help() {
+    std::string s =
+        "Usage: zefta [OPTION]... MODE [FILE]...\n"
+        "Convert Hebrew text between its codings: PC Hebrew (code page 862), ISO Hebrew\n"
+        "(ISO 8859-8), 7-bit old PC Hebrew, Hebrew typed on a Latin keyboard,\n"
+        "windows-1255 and UTF-8, in visual or logical order.\n"
+        "\n"
+        "Each FILE is converted in turn to standard output. With no FILE, standard input\n"
+        "is read when it is not a terminal; a FILE of - is standard input.\n"
+        "\n"
+        "Modes (only the first letter of MODE counts; case matters):\n";
+    auto row = [&s](const mode& m) { s.append("  ").append(1, m.letter).append("  ").append(m.summary).append("\n"); };
+    for (const mode& m : modes())
+        if (m.run) row(m);
+    s += "     G prints each FILE's name, a colon and a blank before its line.\n"
+         "\n"
+         "Screens:\n";
+    for (const mode& m : modes())
+        if (m.show) row(m);
+    s += "  With no arguments, zefta shows its usage screen.\n"
+         "\n"
+         "Options, before MODE:\n"
+         "  -i, --in-place  replace each FILE by its conversion; the new file is renamed\n"
+         "                  over the old one only when all went well (not with G)\n"
+         "      --help      display this help and exit\n"
+         "      --version   output version information and exit\n"
+         "\n"
+         "Exit status is 0 when every FILE was converted, 1 otherwise.\n"
+         "Full documentation: man zefta\n";
+    write_output(s.data(), s.size());
+}
+
+void show_version() {
+    constexpr std::string_view line = "zefta " ZEFTA_VERSION "\n";
+    write_output(line.data(), line.size());
 }
 
 }  // namespace zefta

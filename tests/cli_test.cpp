@@ -60,26 +60,42 @@ TEST_P(Entry, WritesExactlyThisAndEnds) {
 const std::string hebrew_dos = bytes_of({128, 'a', 154, 13, 10});
 const std::string hebrew_iso = bytes_of({224, 'a', 250, 13, 10});
 
+std::string unknown_mode(const std::string& letter) {
+    return "zefta: unknown mode '" + letter + "'; try 'zefta --help'\n";
+}
+
+// Windows carries the command line as UTF-16, where a byte that is no UTF-8 becomes U+FFFD.
+std::string as_passed(const std::string& lone_byte) {
+#if defined(_WIN32)
+    static_cast<void>(lone_byte);
+    return "\xef\xbf\xbd";
+#else
+    return lone_byte;
+#endif
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Entry,
     testing::Values(
-        entry_case{"no file name", {"t"}, "", "Can't open file (null)\n", 1},
+        entry_case{"no file name: standard input, here empty, is read", {"t"}, "", "", 0},
         entry_case{"missing file, name as typed", {"d", "no/such file.txt"}, "",
                    "Can't open file no/such file.txt\n", 1},
         entry_case{"format characters are plain text", {"d", "%s%n%x"}, "", "Can't open file %s%n%x\n", 1},
         entry_case{"the file is opened before the letter is judged", {"z", "missing"}, "",
                    "Can't open file missing\n", 1},
-        entry_case{"upper-case T names no mode", {"T", file_with(hebrew_dos)}, "", "", 1},
-        entry_case{"a letter that names no mode", {"z", file_with(hebrew_dos)}, "", "", 1},
-        entry_case{"empty mode argument", {"", file_with(hebrew_dos)}, "", "", 1},
+        entry_case{"upper-case T names no mode", {"T", file_with(hebrew_dos)}, "", unknown_mode("T"), 1},
+        entry_case{"a letter that names no mode", {"z", file_with(hebrew_dos)}, "", unknown_mode("z"), 1},
+        entry_case{"empty mode argument", {"", file_with(hebrew_dos)}, "", unknown_mode(""), 1},
         entry_case{"only the first character counts", {"dx", file_with(hebrew_dos)}, hebrew_iso, "", 0},
-        entry_case{"arguments after the file are ignored", {"d", file_with(hebrew_dos), "more", "words"},
-                   hebrew_iso, "", 0},
+        entry_case{"arguments after the file are files too", {"d", file_with(hebrew_dos), "more", "words"},
+                   hebrew_iso, "Can't open file more\nCan't open file words\n", 1},
         entry_case{"empty file", {"d", file_with("")}, "", "", 0},
         entry_case{"the DOS end-of-file byte and DOS line ends are data", {"v", file_with("ab\x1a\r\ncd\n\x1a")},
                    "ab\x1a\r\ncd\n\x1a", "", 0},
-        entry_case{"a non-ASCII mode byte names no mode", {"\xe0", file_with(hebrew_dos)}, "", "", 1},
-        entry_case{"a mode byte with the high bit set names no mode", {"\x80", file_with(hebrew_dos)}, "", "", 1},
+        entry_case{"a non-ASCII mode byte names no mode", {"\xe0", file_with(hebrew_dos)}, "", unknown_mode(as_passed("\xe0")),
+                   1},
+        entry_case{"a mode byte with the high bit set names no mode", {"\x80", file_with(hebrew_dos)}, "",
+                   unknown_mode(as_passed("\x80")), 1},
         entry_case{"a very long mode argument", {"d" + std::string(100000, 'x'), file_with(hebrew_dos)}, hebrew_iso, "",
                    0},
         entry_case{"a very long file name is reported whole", {"d", std::string(100000, 'n')}, "",

@@ -4,6 +4,7 @@
 #if !defined(_WIN32)
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +45,13 @@ outcome run_program(const std::vector<std::string>& words, const redirect& r) {
     if (pipe(out_pipe) || pipe(err_pipe)) throw std::runtime_error("pipe");
     if (r.stdin_socket && socketpair(AF_UNIX, SOCK_STREAM, 0, in_socket)) throw std::runtime_error("socketpair");
     if (r.stdin_pipe && pipe(in_socket)) throw std::runtime_error("pipe");
+    int terminal = -1, terminal_side = -1;
+    if (r.stdin_terminal) {
+        terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0 || grantpt(terminal) || unlockpt(terminal)) throw std::runtime_error("posix_openpt");
+        terminal_side = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+        if (terminal_side < 0) throw std::runtime_error("open the terminal");
+    }
     std::vector<std::string> argv_words = words;
     std::vector<char*> argv;
     for (std::string& a : argv_words) argv.push_back(a.data());
@@ -55,6 +63,7 @@ outcome run_program(const std::vector<std::string>& words, const redirect& r) {
         const bool fed = r.stdin_socket || r.stdin_pipe;
         const int in_end = r.stdin_pipe ? in_socket[0] : in_socket[1];
         int in = fed ? in_end : open(r.stdin_path.empty() ? "/dev/null" : r.stdin_path.c_str(), O_RDONLY);
+        if (r.stdin_terminal) in = terminal_side;
         dup2(in, 0);
         if (fed) close(in_socket[0]), close(in_socket[1]);
         if (r.close_stdout) {
@@ -73,12 +82,17 @@ outcome run_program(const std::vector<std::string>& words, const redirect& r) {
         dup2(err_pipe[1], 2);
         for (int fd : {out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
         signal(SIGPIPE, SIG_DFL);  // as a shell starts a filter, whatever the test runner does
+        if (r.file_size_limit) {
+            const rlimit limit{static_cast<rlim_t>(r.file_size_limit), static_cast<rlim_t>(r.file_size_limit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         setenv("ZEFTA", ZEFTA_SHELL_BINARY, 1);
         execvp(argv[0], argv.data());  // an emulator is found on the PATH
         _exit(127);
     }
     close(out_pipe[1]);
     close(err_pipe[1]);
+    if (r.stdin_terminal) close(terminal_side);
     if (r.stdin_socket) {
         close(in_socket[1]);
         const std::string bytes = read_file(r.stdin_path);
@@ -106,6 +120,7 @@ outcome run_program(const std::vector<std::string>& words, const redirect& r) {
     if (feeder.joinable()) feeder.join();
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
+    if (r.stdin_terminal) close(terminal);
     o.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     return o;
 }

@@ -1,6 +1,7 @@
 // Runs the built program and captures exactly what it writes and how it ends.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -18,11 +19,13 @@ struct redirect {
     std::string stdin_path;   // empty: /dev/null
     bool stdin_socket = false;  // the file's bytes come through a socket instead (keep them small)
     bool stdin_pipe = false;    // the file's bytes come through a pipe instead
+    bool stdin_terminal = false;  // a terminal that nobody types into (POSIX only)
     std::string stdout_path;  // empty: captured
-    // how stdout_path is opened: emptied; for appending only; or kept and written from its end,
-    // as cmd's >> does it
-    enum class opening { emptied, appending, at_end } stdout_opening = opening::emptied;
+    // how stdout_path is opened: emptied; for appending only; kept and written from its end,
+    // as cmd's >> does it; or kept and written from its start, as the shell's 1<> does it
+    enum class opening { emptied, appending, at_end, kept } stdout_opening = opening::emptied;
     bool close_stdout = false;
+    std::uint64_t file_size_limit = 0;  // bytes a file may grow to; 0 for none (POSIX only)
     bool nonblocking_stdout = false;  // the captured pipe, as a program that shares it may leave it
 };
 

@@ -63,6 +63,7 @@ void put_number(std::string& s, std::size_t n) {
 void report_hebrew(const input_file& in) {
     line_source src(in);
     const std::string_view start = src.look_ahead(look_ahead_size);
+    if (file_failed()) return;  // unread, it has no coding to tell
     const text_kind kind = find_text_kind(start);
     std::string line = in.name ? in.name : "-";
     line += ": ";
@@ -89,7 +90,7 @@ void report_hebrew(const input_file& in) {
     line += modes.empty() ? "none" : modes;
     line += '\n';
     write_output(line.data(), line.size());
-    if (kind.coding == hebrew_coding::none) finish_output_with_status(1);
+    if (kind.coding == hebrew_coding::none) note_failure();
 }
 
 }  // namespace zefta

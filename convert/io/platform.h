@@ -45,6 +45,22 @@ bool output_writes_ahead();
 // Standard output is a pipe or a socket, whose buffer a reader drains as it is filled.
 bool output_is_pipe();
 
+// Standard input is a terminal, where a user would type the text.
+bool input_is_terminal();
+
+// Conversion in place, one file at a time: standard output becomes a new file in the folder of
+// the open input's file, its links followed. It is created by this process alone, under a name
+// nobody could foresee, with the permissions of the original. false, and nothing made, where the
+// input is not a regular file (not_regular then set) or no such file can be made.
+bool start_replacement(int file, const char* name, bool& not_regular);
+
+// Puts the new file on the disk and renames it over the original; false, and the new file
+// removed, where any step fails. Standard output is as it was before the start.
+bool finish_replacement();
+
+// Removes the new file, if there is one: the original stays as it was.
+void abandon_replacement();
+
 // The cores this process may run on; 0 where that is not known.
 unsigned usable_cores();
 

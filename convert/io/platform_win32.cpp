@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <string>
 
 namespace zefta::platform {
 namespace {
@@ -150,6 +151,81 @@ bool output_writes_ahead() {
 }
 
 bool output_is_pipe() { return GetFileType(handle_of(standard_output)) == FILE_TYPE_PIPE; }
+
+bool input_is_terminal() {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
+namespace {
+
+std::wstring original_path, replacement_path;
+HANDLE replacement = INVALID_HANDLE_VALUE, saved_output = INVALID_HANDLE_VALUE;
+
+// From advapi32: the system's random bytes, as rand_s draws them.
+using random_bytes = BOOLEAN(APIENTRY*)(PVOID, ULONG);
+
+std::wstring random_word() {
+    static const auto draw = reinterpret_cast<random_bytes>(
+        reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"advapi32.dll"), "SystemFunction036")));
+    unsigned long long bits = 0;
+    if (!draw || !draw(&bits, sizeof bits)) {
+        LARGE_INTEGER now{};
+        QueryPerformanceCounter(&now);
+        bits = static_cast<unsigned long long>(now.QuadPart) * 0x9E3779B97F4A7C15ull ^ GetCurrentProcessId();
+    }
+    wchar_t digits[17];
+    for (int i = 0; i < 16; ++i, bits >>= 4) digits[i] = L"0123456789abcdef"[bits & 15];
+    return std::wstring(digits, 16);
+}
+
+}  // namespace
+
+bool start_replacement(int file, const char* name, bool& not_regular) {
+    static_cast<void>(name);  // the handle names the file after its links
+    const HANDLE in = handle_of(file);
+    BY_HANDLE_FILE_INFORMATION info;
+    not_regular = GetFileType(in) != FILE_TYPE_DISK ||
+                  (GetFileInformationByHandle(in, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY));
+    if (not_regular) return false;
+    std::wstring path(32768, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(in, path.data(), static_cast<DWORD>(path.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0 || length >= path.size()) return false;
+    path.resize(length);
+    original_path = path;
+    const std::wstring folder = path.substr(0, path.rfind(L'\\') + 1);
+    for (int tries = 0; tries < 100 && replacement == INVALID_HANDLE_VALUE; ++tries) {
+        replacement_path = folder + L".zefta." + random_word();
+        replacement = CreateFileW(replacement_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (replacement == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return false;
+    }
+    if (replacement == INVALID_HANDLE_VALUE) return false;
+    saved_output = GetStdHandle(STD_OUTPUT_HANDLE);
+    SetStdHandle(STD_OUTPUT_HANDLE, replacement);
+    return true;
+}
+
+bool finish_replacement() {
+    if (replacement == INVALID_HANDLE_VALUE) return false;
+    bool done = FlushFileBuffers(replacement) != 0;
+    SetStdHandle(STD_OUTPUT_HANDLE, saved_output);
+    done = CloseHandle(replacement) != 0 && done;
+    replacement = INVALID_HANDLE_VALUE;
+    done = done && MoveFileExW(replacement_path.c_str(), original_path.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!done) DeleteFileW(replacement_path.c_str());
+    return done;
+}
+
+void abandon_replacement() {
+    if (replacement == INVALID_HANDLE_VALUE) return;
+    SetStdHandle(STD_OUTPUT_HANDLE, saved_output);
+    CloseHandle(replacement);
+    replacement = INVALID_HANDLE_VALUE;
+    DeleteFileW(replacement_path.c_str());
+}
 
 unsigned usable_cores() {
     DWORD_PTR process = 0, system = 0;

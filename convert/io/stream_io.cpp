@@ -1,42 +1,68 @@
 #include "convert/io/stream_io.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #include "convert/io/platform.h"
 
 namespace zefta {
 
+namespace {
+
+// Mode g reads on a thread of its own.
+std::atomic<bool> this_file_failed{false}, some_file_failed{false};
+const char* output_name = nullptr;
+
+}  // namespace
+
 void fail(std::string_view what, std::string_view name) {
+    platform::abandon_replacement();
     platform::write_error(what, name, "\n");
     std::_Exit(1);
 }
 
-std::size_t read_block(const input_file& in, unsigned char* buf, std::size_t size) {
-    const std::ptrdiff_t got = platform::read_some(in.fd, buf, size);
-    if (got < 0) fail("Can't read file ", in.name ? in.name : "(null)");
-    return static_cast<std::size_t>(got);
+void complain(std::string_view what, std::string_view name) {
+    platform::write_error(what, name, "\n");
+    note_failure();
 }
 
-bool output_feeds_input(const input_file& in) {
+void note_failure() {
+    this_file_failed = true;
+    some_file_failed = true;
+}
+
+void start_file() { this_file_failed = false; }
+bool file_failed() { return this_file_failed; }
+bool run_failed() { return some_file_failed; }
+
+std::size_t read_block(const input_file& in, unsigned char* buf, std::size_t size) {
+    if (this_file_failed) return 0;  // a second read error would be the same one
+    const std::ptrdiff_t got = platform::read_some(in.fd, buf, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    complain("Can't read file ", in.name ? in.name : "(null)");
+    return 0;
+}
+
+bool output_feeds_input(const input_file& in, bool output_can_grow) {
     platform::file_identity in_id, out_id;
     if (!platform::identify(in.fd, in_id) || !platform::identify(platform::standard_output, out_id)) return false;
-    // Written in place from the start, each block lands where it was just read: that ends.
-    return in_id.regular && in_id == out_id && platform::output_writes_ahead();
+    // Written in place from the start, a block no longer than what was read lands where that
+    // was: that ends.
+    return in_id.regular && in_id == out_id && (output_can_grow || platform::output_writes_ahead());
 }
+
+void set_output_name(const char* name) { output_name = name; }
 
 bool output_is_pipe() { return platform::output_is_pipe(); }
 
 void write_output(const void* data, std::size_t size) {
-    if (!platform::write_output_all(data, size)) fail("Can't write standard output");
+    if (platform::write_output_all(data, size)) return;
+    if (output_name) fail("Can't replace file ", output_name);
+    fail("Can't write standard output");
 }
 
 void finish_output() {
     if (!platform::close_output()) fail("Can't write standard output");
-}
-
-void finish_output_with_status(int status) {
-    finish_output();
-    std::_Exit(status);
 }
 
 }  // namespace zefta

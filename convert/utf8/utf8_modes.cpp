@@ -12,7 +12,6 @@ namespace {
 // After the whole output: the run went to the end, but did not convert everything.
 void report(const input_file& in, const conversion_faults& faults, std::string_view unit) {
     if (faults.count == 0) return;
-    finish_output();
     char message[128];
     char* at = message;
     auto put = [&at](std::string_view s) { at = std::copy(s.begin(), s.end(), at); };
@@ -22,7 +21,7 @@ void report(const input_file& in, const conversion_faults& faults, std::string_v
     put(" "), put(unit), put(faults.count == 1 ? ", at byte " : "s, the first at byte ");
     put_number(faults.first);
     put(", of file ");
-    fail({message, static_cast<std::size_t>(at - message)}, in.name ? in.name : "(null)");
+    complain({message, static_cast<std::size_t>(at - message)}, in.name ? in.name : "(null)");
 }
 
 // A write that fits a pipe's buffer (16 KiB of input give at most 48 KiB) lets the reader drain
