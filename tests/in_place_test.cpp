@@ -156,4 +156,18 @@ TEST(InPlace, AFailedWriteLeavesTheOriginal) {
     }
 }
 
+// A write that fails ends only its file's conversion: the files after it are converted too.
+TEST(InPlace, AFailedWriteStopsOnlyItsFile) {
+    ZEFTA_NEEDS_LINUX("ulimit");
+    const std::string dir = new_dir();
+    const std::string a = put(dir, "a", "\x80\n"), big = put(dir, "big", text), c = put(dir, "c", "\xe0\n");
+    const outcome o = run_shell("trap '' XFSZ; ulimit -f 400; \"$ZEFTA\" -i u '" + a + "' '" + big + "' '" + c + "'");
+    EXPECT_EQ(o.err, "Can't replace file " + big + "\n");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(read_file(a), "\xc2\x80\n");
+    EXPECT_TRUE(read_file(big) == text);
+    EXPECT_EQ(read_file(c), "\xd7\x90\n");
+    EXPECT_EQ(listing(dir), (std::vector<std::string>{"a", "big", "c"}));
+}
+
 }  // namespace
