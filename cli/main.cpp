@@ -19,6 +19,11 @@ int open_named(const char* name) {
     return std::strcmp(name, "-") == 0 ? platform::standard_input : platform::open_input(name);
 }
 
+// Standard input stays open, so that a later - reads on from where it stands, as cat reads it.
+void close_named(int fd, const char* name) {
+    if (std::strcmp(name, "-") != 0) platform::close_input(fd);
+}
+
 // The mode letter as a terminal shows it: a UTF-8 character whole, not its first byte.
 std::string_view first_character(const char* word) {
     std::size_t length = *word ? 1 : 0;
@@ -35,16 +40,16 @@ void convert_file(const mode& m, const char* name, bool in_place) {
     if (in_place) {
         bool not_regular = false;
         if (!platform::start_replacement(fd, name, not_regular)) {
-            platform::close_input(fd);
+            close_named(fd, name);
             return complain(not_regular ? "Can't replace what is not a regular file: " : "Can't replace file ", name);
         }
         set_output_name(name);
     } else if (output_feeds_input(in, m.output_can_grow)) {
-        platform::close_input(fd);
+        close_named(fd, name);
         return complain("Can't write standard output");
     }
     m.run(in);
-    platform::close_input(fd);  // Windows renames nothing over a file still open
+    close_named(fd, name);  // Windows renames nothing over a file still open
     if (!in_place) return;
     set_output_name(nullptr);
     if (file_failed())

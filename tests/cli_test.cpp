@@ -157,6 +157,20 @@ TEST(Failures, AFailedWriteIsReported) {
     }
 }
 
+// The input does not take the closed output's number, where the modes that can grow would take
+// it for their own output.
+TEST(Failures, AClosedOutputIsNeverTheInput) {
+    ZEFTA_NEEDS_LINUX("descriptor numbers");
+    const std::string input = file_with("\xe0\n");
+    for (const char* letter : {"u", "U", "g", "G", "d"}) {
+        redirect r;
+        r.close_stdout = true;
+        const outcome o = run_zefta({letter, input}, r);
+        EXPECT_EQ(o.err, "Can't write standard output\n") << letter;
+        EXPECT_EQ(o.status, 1) << letter;
+    }
+}
+
 TEST(Failures, TheLastSmallWriteIsCheckedToo) {
     ZEFTA_NEEDS_LINUX("/dev/full");
     redirect r;

@@ -141,6 +141,26 @@ TEST(StandardInput, ATerminalIsNoFile) {
     }
 }
 
+// A second - reads on where the first stopped, at the end of a redirected file, as cat reads it.
+TEST(StandardInput, ASecondDashFindsItsEnd) {
+    const std::string file = file_with("\x81\n");
+    struct dashes {
+        std::vector<std::string> files;
+        std::string out;
+    };
+    for (const dashes& c : {dashes{{"-", "-"}, "\xe0\n"}, dashes{{"-", file, "-"}, "\xe0\n\xe1\n"},
+                            dashes{{file, "-", "-", file}, "\xe1\n\xe0\n\xe1\n"}}) {
+        std::vector<std::string> args{"d"};
+        args.insert(args.end(), c.files.begin(), c.files.end());
+        redirect r;
+        r.stdin_path = file_with("\x80\n");
+        const outcome o = run_zefta(args, r);
+        EXPECT_EQ(o.out, c.out) << c.files.size();
+        EXPECT_EQ(o.err, "") << c.files.size();
+        EXPECT_EQ(o.status, 0) << c.files.size();
+    }
+}
+
 TEST(StandardInput, AnUnknownModeIsNamedWhenThereIsInput) {
     redirect r;
     r.stdin_path = file_with("\x80");

@@ -120,6 +120,22 @@ TEST(InPlace, PermissionsStayAndALinkStaysALink) {
     EXPECT_EQ(listing(dir), std::vector<std::string>{"link"});
 }
 
+// In place nothing goes to standard output, which may be closed.
+TEST(InPlace, AClosedOutputIsNoHindrance) {
+    ZEFTA_NEEDS_LINUX("descriptor numbers");
+    const std::string dir = new_dir();
+    const std::string a = put(dir, "a", text), b = put(dir, "b", "\x80\n");
+    const std::string want = run_zefta({"d", a}).out;
+    redirect r;
+    r.close_stdout = true;
+    const outcome o = run_zefta({"-i", "d", a, b}, r);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_TRUE(read_file(a) == want);
+    EXPECT_EQ(read_file(b), "\xe0\n");
+    EXPECT_EQ(listing(dir), (std::vector<std::string>{"a", "b"}));
+}
+
 // A write that fails midway, here past the file-size limit, leaves the original and no new file.
 TEST(InPlace, AFailedWriteLeavesTheOriginal) {
     ZEFTA_NEEDS_LINUX("ulimit");
@@ -138,6 +154,20 @@ TEST(InPlace, AFailedWriteLeavesTheOriginal) {
         EXPECT_TRUE(read_file(f) == text) << signalled;
         EXPECT_EQ(listing(dir), std::vector<std::string>{"f"}) << signalled;
     }
+}
+
+// A write that fails ends only its file's conversion: the files after it are converted too.
+TEST(InPlace, AFailedWriteStopsOnlyItsFile) {
+    ZEFTA_NEEDS_LINUX("ulimit");
+    const std::string dir = new_dir();
+    const std::string a = put(dir, "a", "\x80\n"), big = put(dir, "big", text), c = put(dir, "c", "\xe0\n");
+    const outcome o = run_shell("trap '' XFSZ; ulimit -f 400; \"$ZEFTA\" -i u '" + a + "' '" + big + "' '" + c + "'");
+    EXPECT_EQ(o.err, "Can't replace file " + big + "\n");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(read_file(a), "\xc2\x80\n");
+    EXPECT_TRUE(read_file(big) == text);
+    EXPECT_EQ(read_file(c), "\xd7\x90\n");
+    EXPECT_EQ(listing(dir), (std::vector<std::string>{"a", "big", "c"}));
 }
 
 }  // namespace

@@ -25,7 +25,15 @@ namespace zefta::platform {
 
 char** arguments(int&, char** argv) { return argv; }
 
-int open_input(const char* name) { return open(name, O_RDONLY | O_CLOEXEC); }
+// Never on a closed standard number: the input would pass for standard output, and in place
+// its number would be taken over by the new file.
+int open_input(const char* name) {
+    const int file = open(name, O_RDONLY | O_CLOEXEC);
+    if (file < 0 || file > STDERR_FILENO) return file;
+    const int moved = fcntl(file, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    close(file);
+    return moved;
+}
 
 void close_input(int file) { close(file); }
 

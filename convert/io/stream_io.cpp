@@ -56,8 +56,13 @@ void set_output_name(const char* name) { output_name = name; }
 bool output_is_pipe() { return platform::output_is_pipe(); }
 
 void write_output(const void* data, std::size_t size) {
+    if (output_name) {
+        // A file converted in place fails alone: the next has a new file of its own. Once this
+        // one has failed, its new file is to be removed, and nothing more is written to it.
+        if (!this_file_failed && !platform::write_output_all(data, size)) complain("Can't replace file ", output_name);
+        return;
+    }
     if (platform::write_output_all(data, size)) return;
-    if (output_name) fail("Can't replace file ", output_name);
     fail("Can't write standard output");
 }
 

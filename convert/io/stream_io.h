@@ -1,6 +1,6 @@
 // The one checked path for input and output: every read and write is tested. A failed write
-// ends the process with a short message and status 1; a failed read ends its file, and the
-// run ends with status 1.
+// ends the process with a short message and status 1 (in place, it ends its file only); a
+// failed read ends its file, and the run ends with status 1.
 #pragma once
 
 #include <cstddef>
@@ -53,7 +53,8 @@ void set_output_name(const char* name);
 // Standard output is a pipe or a socket, whose buffer a reader drains as it is filled.
 bool output_is_pipe();
 
-// Writes all of it to standard output, or fails.
+// Writes all of it to standard output, or fails; converting in place, a failure ends only the
+// file's conversion, and the run goes on to the next file.
 void write_output(const void* data, std::size_t size);
 
 // Closes standard output, the last write of every run: some file systems report a failed
