@@ -15,8 +15,8 @@ using namespace zefta;
 [[noreturn]] void misused(std::string_view what) { fail(std::string("zefta: ").append(what).append("; try 'zefta --help'")); }
 
 // A name of - is standard input; a file named - is ./-.
-int open_named(const char* name) {
-    return std::strcmp(name, "-") == 0 ? platform::standard_input : platform::open_input(name);
+int open_named(const char* name, bool to_replace = false) {
+    return std::strcmp(name, "-") == 0 ? platform::standard_input : platform::open_input(name, to_replace);
 }
 
 // Standard input stays open, so that a later - reads on from where it stands, as cat reads it.
@@ -34,7 +34,7 @@ std::string_view first_character(const char* word) {
 
 void convert_file(const mode& m, const char* name, bool in_place) {
     start_file();
-    const int fd = open_named(name);
+    const int fd = open_named(name, in_place);
     if (fd < 0) return complain("Can't open file ", name);
     const input_file in{fd, name};
     if (in_place) {

@@ -148,7 +148,8 @@ void show_long_help() {
          "      --help      display this help and exit\n"
          "      --version   output version information and exit\n"
          "\n"
-         "Exit status is 0 when every FILE was converted, 1 otherwise.\n"
+         "Exit status is 0 when every FILE was converted, 1 otherwise; G gives 1 where it\n"
+         "finds no Hebrew.\n"
          "Full documentation: man zefta\n";
     write_output(s.data(), s.size());
 }

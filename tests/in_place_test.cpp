@@ -76,6 +76,17 @@ TEST(InPlace, AFailedFileStaysAsItWas) {
     EXPECT_EQ(listing(dir), (std::vector<std::string>{"faulty", "folder", "good"}));
 }
 
+// A FIFO is refused at once: waiting on it for a writer would hang, and what came would be lost.
+TEST(InPlace, AFifoIsRefusedWithoutWaiting) {
+    ZEFTA_NEEDS_LINUX("mkfifo and timeout");
+    const std::string dir = new_dir();
+    ASSERT_EQ(run_shell("mkfifo '" + dir + "/fifo'").status, 0);
+    const outcome o = run_shell("timeout 60 \"$ZEFTA\" -i d '" + dir + "/fifo'");
+    EXPECT_EQ(o.err, "Can't replace what is not a regular file: " + dir + "/fifo\n");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(listing(dir), std::vector<std::string>{"fifo"});
+}
+
 struct refusal {
     std::vector<std::string> args;  // the file is added at the end
     std::string err;

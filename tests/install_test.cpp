@@ -142,8 +142,8 @@ TEST(Completion, OffersOptionsThenModesThenFiles) {
             .out;
     };
     EXPECT_EQ(complete("\"--\"", 1), "--in-place\n--help\n--version\n");
-    EXPECT_EQ(complete("\"\"", 1), "t\nd\ni\np\nk\nK\ne\nE\nq\nQ\nx\nX\nr\nv\nu\nU\nw\nW\nl\ng\nG\n?\nh\n");
-    EXPECT_EQ(complete("-i \"\"", 2), complete("\"\"", 1));
+    EXPECT_EQ(complete("\"\"", 1), "t\nd\ni\np\nk\nK\ne\nE\nq\nQ\nx\nX\nr\nv\nu\nU\nw\nW\nl\ng\nG\n\\?\nh\n");
+    EXPECT_EQ(complete("-i \"\"", 2), "t\nd\ni\np\nk\nK\ne\nE\nq\nQ\nx\nX\nr\nv\nu\nU\nw\nW\nl\ng\n");
     EXPECT_EQ(complete("-i g le", 3), "letter.txt\n");
     EXPECT_EQ(complete("d letter.txt \"\"", 3), "letter.txt\n");
 }

@@ -15,8 +15,9 @@ inline constexpr int standard_output = 1;
 // file name in any script survives. Lives until the process ends.
 char** arguments(int& argc, char** argv);
 
-// A named file opened for reading, or -1. A directory opens too: reading it fails.
-int open_input(const char* name);
+// A named file opened for reading, or -1. A directory opens too: reading it fails. A file to be
+// replaced opens without waiting for a writer, so that a FIFO is refused rather than waited on.
+int open_input(const char* name, bool to_replace = false);
 void close_input(int file);
 
 // Bytes read, 0 only at the end of the input, -1 at an error. Interrupted calls are retried.

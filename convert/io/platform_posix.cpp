@@ -27,8 +27,8 @@ char** arguments(int&, char** argv) { return argv; }
 
 // Never on a closed standard number: the input would pass for standard output, and in place
 // its number would be taken over by the new file.
-int open_input(const char* name) {
-    const int file = open(name, O_RDONLY | O_CLOEXEC);
+int open_input(const char* name, bool to_replace) {
+    const int file = open(name, O_RDONLY | O_CLOEXEC | (to_replace ? O_NONBLOCK : 0));
     if (file < 0 || file > STDERR_FILENO) return file;
     const int moved = fcntl(file, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     close(file);

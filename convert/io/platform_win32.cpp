@@ -68,7 +68,7 @@ char** arguments(int& argc, char** argv) {
     return words;
 }
 
-int open_input(const char* name) {
+int open_input(const char* name, bool) {
     wchar_t* wide = to_wide(name, static_cast<int>(std::strlen(name)));
     // Backup semantics open a directory too, so that it fails at the read, as on POSIX.
     HANDLE h = CreateFileW(wide, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
