@@ -136,6 +136,18 @@ std::vector<form> forms_with_plain_modes() {
 INSTANTIATE_TEST_SUITE_P(Samples, Forms, testing::ValuesIn(forms), case_names);
 INSTANTIATE_TEST_SUITE_P(Samples, FormsWithPlainModes, testing::ValuesIn(forms_with_plain_modes()), case_names);
 
+// A byte order mark before text in either order stays at its start.
+TEST(Guess, AByteOrderMarkStaysAtTheStart) {
+    ZEFTA_NEEDS_LINUX("shell pipelines through fribidi");
+    ZEFTA_NEEDS_PACKAGES(fribidi);
+    const std::string bom = "\xef\xbb\xbf", letter = read_file(samples + "hebrew.utf8");
+    for (const std::string& make : {letter_text, letter_visual}) {
+        const outcome g = run_shell("{ printf '\\357\\273\\277'; " + make + "; } | \"$ZEFTA\" g -");
+        EXPECT_TRUE(g.out == bom + letter) << make << ":\n" << g.out.substr(0, 200);
+        EXPECT_EQ(g.status, 0) << make;
+    }
+}
+
 TEST(Guess, EmptyAndShortInputs) {
     EXPECT_EQ(run_zefta({"g", file_with("")}).out, "");
     const outcome empty = run_zefta({"G", file_with("")});
