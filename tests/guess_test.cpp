@@ -81,19 +81,47 @@ TEST_P(Forms, GiveTheLetterBackAndSayWhatTheyWere) {
 
 class FormsWithPlainModes : public testing::TestWithParam<form> {};
 
-// The plain modes that G names give what g gives.
-TEST_P(FormsWithPlainModes, PlainModesThatGNamesDoTheSame) {
-    ZEFTA_NEEDS_LINUX("shell pipelines through iconv and fribidi");
-    const form& f = GetParam();
-    ZEFTA_NEEDS_PACKAGES(packages_of(f));
-    const std::string modes = plain_modes(f);
-    std::string pipeline = f.make;
+// The input through the plain modes named as G names them, as "l then u".
+std::string through_modes(const std::string& make, const std::string& modes) {
+    std::string pipeline = make;
     for (std::size_t at = 0; at < modes.size();) {
         pipeline += " | \"$ZEFTA\" " + modes.substr(at, 1) + " /dev/stdin";
         at = modes.find(" then ", at);
         at = at == std::string::npos ? modes.size() : at + 6;
     }
+    return pipeline;
+}
+
+// The plain modes that G names give what g gives.
+TEST_P(FormsWithPlainModes, PlainModesThatGNamesDoTheSame) {
+    ZEFTA_NEEDS_LINUX("shell pipelines through iconv and fribidi");
+    const form& f = GetParam();
+    ZEFTA_NEEDS_PACKAGES(packages_of(f));
+    const std::string pipeline = through_modes(f.make, plain_modes(f));
     EXPECT_EQ(run_shell(pipeline).out, run_shell(f.make + " | \"$ZEFTA\" g -").out) << pipeline;
+}
+
+// The same where a line holds bytes that l reads otherwise than g: signs of code page 862 on
+// the bytes of ISO letters, signs of ISO Hebrew with a direction of their own, faults of UTF-8.
+TEST(Guess, PlainModesThatGNamesDoTheSameWithSigns) {
+    ZEFTA_NEEDS_LINUX("shell pipelines through iconv and fribidi");
+    ZEFTA_NEEDS_PACKAGES(fribidi);
+    const std::string makes[] = {
+        "{ " + pc(letter_visual) + "; printf 'Temperature 25\\370C today \\372 x\\n'; }",
+        "{ " + iso(letter_visual) + "; printf 'area 5 m\\262, 3 \\265s, 20\\260\\n'; }",
+        "{ " + mixed(" | " + visual) + "; printf 'Temperature 25\\370C today\\n'; }",
+        "{ " + letter_visual + "; printf 'a broken \\327 line\\n'; }",
+        "{ " + letter_text + "; printf 'a broken \\327 line\\n'; }",
+    };
+    for (const std::string& make : makes) {
+        const outcome report = run_shell(make + " | \"$ZEFTA\" G -");
+        ASSERT_EQ(report.status, 0) << make;
+        const std::string marker = "plain modes: ";
+        const std::string modes = report.out.substr(report.out.find(marker) + marker.size());
+        if (modes == "none\n") continue;
+        const std::string pipeline = through_modes(make, modes.substr(0, modes.size() - 1));
+        EXPECT_EQ(run_shell(pipeline).out, run_shell(make + " | \"$ZEFTA\" g -").out) << pipeline;
+    }
 }
 
 const form forms[] = {
