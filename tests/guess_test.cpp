@@ -281,6 +281,28 @@ TEST(Guess, JumbleIsReadWithoutASecondThread) {
     EXPECT_EQ(limited.out, hebrew);
 }
 
+// Lines without blanks, as lists of addresses, of mail addresses and of paths: each word asks
+// what token holds it, and a token may be the whole line. A run that read the token whole for
+// each word would take minutes here; the bound is generous for emulators and sanitizers.
+TEST(Guess, LinesWithoutBlanksTakeTimeInProportion) {
+    ZEFTA_NEEDS_LINUX("timeout");
+    std::string text;
+    const auto lines = [&](const char* before, const char* after, const char* between) {
+        for (int line = 0; line < 24; ++line) {
+            for (int n = 1; n <= 2000; ++n) text.append(n > 1 ? between : "").append(before).append(std::to_string(n)).append(after);
+            text += "\n";
+        }
+    };
+    lines("http://x.org/", "", ",");
+    lines("user", "@x.org", ",");
+    lines("/usr/lib/x", "/bin", ":");
+    lines("$HOME/x", "/a", "");
+    lines("~/x", "/", "");
+    const outcome o = run_shell("timeout 60 \"$ZEFTA\" g '" + file_with(text) + "'");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_TRUE(o.out == text) << o.out.size() << " bytes of " << text.size();
+}
+
 // English first, beyond the look-ahead, and Hebrew further on: the Hebrew is still read.
 TEST(Guess, HebrewAfterALongEnglishStart) {
     std::string english;
