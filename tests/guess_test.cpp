@@ -303,6 +303,38 @@ TEST(Guess, LinesWithoutBlanksTakeTimeInProportion) {
     EXPECT_TRUE(o.out == text) << o.out.size() << " bytes of " << text.size();
 }
 
+// Text without Hebrew comes out as it went in, where its names, paths and accented letters read
+// as Hebrew here and there.
+TEST(Guess, TextWithoutHebrewIsLeftAsItIs) {
+    std::string english;
+    while (english.size() < 100 * 1024) english += "The quick brown fox jumps over the lazy dog.\n";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a path", "gl/lib/timespec.h\n"},
+        {"a table of packages", "C   gcc-12   gcc-12-doc\nGo  gccgo-12   libgo0\nThe current gcc-12 source package.\n"
+                                "gcc/m2/gm2-libs:\ngcc/m2/gm2-libs-iso/:\n - libgcc (libgcc/, gcc/libgcc2.[ch], gcc/unwind*)\n"},
+        {"accented names in UTF-8", "B\xc3\xacnh Ph\xc6\xb0\xe1\xbb\x9b" "c\nB\xc3\xacnh Thu\xe1\xba\xadn\n"},
+        {"accented words in Latin-1", "S\xe3o Tom\xe9, Cura\xe7\xe3o, a\xe7\xf5" "es, informa\xe7\xe3o\n"
+                                      "Espa\xf1" "a, se\xf1or, ma\xf1" "ana, ni\xf1o\n"},
+        {"names after a long English start", english + "Dai-pa-kai\nAl L\xc4\x81" "dhiq\xc4\xab" "yah\nCura\xc3\xa7" "ao\n" +
+                                                 "gl/gl/gl/gl/gl\nab-ab-ab-ab\n"},
+    };
+    for (const auto& c : cases) {
+        const outcome o = run_zefta({"g", file_with(c.text)});
+        EXPECT_TRUE(o.out == c.text) << c.what << ":\n" << o.out.substr(o.out.size() > 300 ? o.out.size() - 300 : 0);
+        EXPECT_EQ(o.status, 0) << c.what;
+    }
+}
+
+// In jumble, a line of valid UTF-8 past ASCII is kept as it is, and the Hebrew around it read.
+TEST(Guess, AUtf8LineInJumbleIsKept) {
+    const std::string utf8_line = "Copyright \xc2\xa9 1991 Unicode, Inc. Bj\xc3\xb6rk\n";
+    const std::string jumble = "ylem relm, fd nago yl dweau\n", hebrew = "שלום עולם, זה מבחן של הקובץ\n";
+    EXPECT_EQ(run_zefta({"g", file_with(jumble + utf8_line + jumble)}).out, hebrew + utf8_line + hebrew);
+}
+
 // English first, beyond the look-ahead, and Hebrew further on: the Hebrew is still read.
 TEST(Guess, HebrewAfterALongEnglishStart) {
     std::string english;
