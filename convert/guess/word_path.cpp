@@ -180,11 +180,12 @@ void jumble_decoder::recover_line(std::string_view line, std::string& out) {
 
 namespace {
 
-// A word that stands apart, between blanks with at most a bracket or a quote before it and marks
-// that end a phrase after it: not a part of a path, a file name, a list of names or a name with
-// a number, as gl/lib/timespec.h or gcc-12-base, which read as Hebrew here and there.
+// A word that stands apart, between blanks with at most a bracket, a quote or an access key's
+// mark before it and marks that end a phrase after it: not a part of a path, a file name, a list
+// of names or a name with a number, as gl/lib/timespec.h or gcc-12-base, which read as Hebrew
+// here and there.
 bool stands_apart(std::string_view line, const jumble_decoder::word& w) {
-    static constexpr byte_set opening("([{\"'"), closing(")]}\"'.,;:!?");
+    static constexpr byte_set opening("([{\"'_&~"), closing(")]}\"'.,;:!?");
     const auto edge = [&](std::size_t at) { return at >= line.size() || is_blank(line[at]) || line[at] == '\n' || line[at] == '\r'; };
     std::size_t before = w.begin;
     if (before > 0 && opening.has(line[before - 1])) --before;
