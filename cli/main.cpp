@@ -61,6 +61,7 @@ void convert_file(const mode& m, const char* name, bool in_place) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    fail_when_memory_runs_out();
     argv = platform::arguments(argc, argv);
     if (argc < 2) {
         show_usage();

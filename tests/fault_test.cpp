@@ -163,4 +163,44 @@ TEST(LargeFiles, PastFourGibibytesNothingIsLostOrMoved) {
     EXPECT_EQ(converted.err, "");
 }
 
+// Under a limit of memory a run gives all of its output, or what it wrote and one message with
+// status 1, never an abort: at some limits no thread starts, at others the threads start and the
+// memory then runs out, in their allocations or in the main thread's.
+TEST(MemoryLimit, ARunEndsWithAllItsOutputOrTheMessage) {
+    ZEFTA_NEEDS_LINUX("ulimit");
+    constexpr const char* emulator_words[] = {ZEFTA_EMULATOR nullptr};
+    if (std::size(emulator_words) > 1) GTEST_SKIP() << "an emulator takes more memory than is allowed";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer takes more memory than is allowed";
+#endif
+    std::string jumble, hebrew, line;
+    while (jumble.size() < 8 * 1024 * 1024) {
+        jumble += "ylem relm, fd nago yl dweau\n";
+        hebrew += "שלום עולם, זה מבחן של הקובץ\n";
+    }
+    // one visual line of 8 MiB, which mode l gathers whole; its order is tested elsewhere
+    while (line.size() < 8 * 1024 * 1024) line += "abc \xf9\xec\xe5\xed ";
+    struct {
+        const char* letter;
+        std::string in, out;
+    } runs[] = {{"g", jumble, hebrew}, {"l", line, run_zefta({"l", file_with(line)}).out}};
+    for (const auto& run : runs) {
+        const std::string file = file_with(run.in);
+        ASSERT_TRUE(run_zefta({run.letter, file}).out == run.out) << run.letter;
+        for (int kib = 8000; kib <= 48000; kib += 4000) {
+            const outcome o = run_shell("ulimit -v " + std::to_string(kib) + " || exit 77; exec \"$ZEFTA\" " + run.letter + " '" + file + "'");
+            if (o.status == 77) GTEST_SKIP() << "the limit cannot be set";
+            const std::string where = std::string(run.letter) + " under " + std::to_string(kib) + " KiB";
+            if (o.status == 0) {
+                EXPECT_EQ(o.err, "") << where;
+                EXPECT_TRUE(o.out == run.out) << where << ": " << o.out.size() << " of " << run.out.size();
+                continue;
+            }
+            EXPECT_EQ(o.status, 1) << where;
+            EXPECT_EQ(o.err, "Can't allocate memory\n") << where;
+            EXPECT_EQ(run.out.compare(0, o.out.size(), o.out), 0) << where;
+        }
+    }
+}
+
 }  // namespace

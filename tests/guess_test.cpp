@@ -81,19 +81,47 @@ TEST_P(Forms, GiveTheLetterBackAndSayWhatTheyWere) {
 
 class FormsWithPlainModes : public testing::TestWithParam<form> {};
 
-// The plain modes that G names give what g gives.
-TEST_P(FormsWithPlainModes, PlainModesThatGNamesDoTheSame) {
-    ZEFTA_NEEDS_LINUX("shell pipelines through iconv and fribidi");
-    const form& f = GetParam();
-    ZEFTA_NEEDS_PACKAGES(packages_of(f));
-    const std::string modes = plain_modes(f);
-    std::string pipeline = f.make;
+// The input through the plain modes named as G names them, as "l then u".
+std::string through_modes(const std::string& make, const std::string& modes) {
+    std::string pipeline = make;
     for (std::size_t at = 0; at < modes.size();) {
         pipeline += " | \"$ZEFTA\" " + modes.substr(at, 1) + " /dev/stdin";
         at = modes.find(" then ", at);
         at = at == std::string::npos ? modes.size() : at + 6;
     }
+    return pipeline;
+}
+
+// The plain modes that G names give what g gives.
+TEST_P(FormsWithPlainModes, PlainModesThatGNamesDoTheSame) {
+    ZEFTA_NEEDS_LINUX("shell pipelines through iconv and fribidi");
+    const form& f = GetParam();
+    ZEFTA_NEEDS_PACKAGES(packages_of(f));
+    const std::string pipeline = through_modes(f.make, plain_modes(f));
     EXPECT_EQ(run_shell(pipeline).out, run_shell(f.make + " | \"$ZEFTA\" g -").out) << pipeline;
+}
+
+// The same where a line holds bytes that l reads otherwise than g: signs of code page 862 on
+// the bytes of ISO letters, signs of ISO Hebrew with a direction of their own, faults of UTF-8.
+TEST(Guess, PlainModesThatGNamesDoTheSameWithSigns) {
+    ZEFTA_NEEDS_LINUX("shell pipelines through iconv and fribidi");
+    ZEFTA_NEEDS_PACKAGES(fribidi);
+    const std::string makes[] = {
+        "{ " + pc(letter_visual) + "; printf 'Temperature 25\\370C today \\372 x\\n'; }",
+        "{ " + iso(letter_visual) + "; printf 'area 5 m\\262, 3 \\265s, 20\\260\\n'; }",
+        "{ " + mixed(" | " + visual) + "; printf 'Temperature 25\\370C today\\n'; }",
+        "{ " + letter_visual + "; printf 'a broken \\327 line\\n'; }",
+        "{ " + letter_text + "; printf 'a broken \\327 line\\n'; }",
+    };
+    for (const std::string& make : makes) {
+        const outcome report = run_shell(make + " | \"$ZEFTA\" G -");
+        ASSERT_EQ(report.status, 0) << make;
+        const std::string marker = "plain modes: ";
+        const std::string modes = report.out.substr(report.out.find(marker) + marker.size());
+        if (modes == "none\n") continue;
+        const std::string pipeline = through_modes(make, modes.substr(0, modes.size() - 1));
+        EXPECT_EQ(run_shell(pipeline).out, run_shell(make + " | \"$ZEFTA\" g -").out) << pipeline;
+    }
 }
 
 const form forms[] = {
@@ -135,6 +163,18 @@ std::vector<form> forms_with_plain_modes() {
 
 INSTANTIATE_TEST_SUITE_P(Samples, Forms, testing::ValuesIn(forms), case_names);
 INSTANTIATE_TEST_SUITE_P(Samples, FormsWithPlainModes, testing::ValuesIn(forms_with_plain_modes()), case_names);
+
+// A byte order mark before text in either order stays at its start.
+TEST(Guess, AByteOrderMarkStaysAtTheStart) {
+    ZEFTA_NEEDS_LINUX("shell pipelines through fribidi");
+    ZEFTA_NEEDS_PACKAGES(fribidi);
+    const std::string bom = "\xef\xbb\xbf", letter = read_file(samples + "hebrew.utf8");
+    for (const std::string& make : {letter_text, letter_visual}) {
+        const outcome g = run_shell("{ printf '\\357\\273\\277'; " + make + "; } | \"$ZEFTA\" g -");
+        EXPECT_TRUE(g.out == bom + letter) << make << ":\n" << g.out.substr(0, 200);
+        EXPECT_EQ(g.status, 0) << make;
+    }
+}
 
 TEST(Guess, EmptyAndShortInputs) {
     EXPECT_EQ(run_zefta({"g", file_with("")}).out, "");
@@ -239,6 +279,60 @@ TEST(Guess, JumbleIsReadWithoutASecondThread) {
     EXPECT_EQ(limited.err, "");
     EXPECT_EQ(limited.status, 0);
     EXPECT_EQ(limited.out, hebrew);
+}
+
+// Lines without blanks, as lists of addresses, of mail addresses and of paths: each word asks
+// what token holds it, and a token may be the whole line. A run that read the token whole for
+// each word would take minutes here; the bound is generous for emulators and sanitizers.
+TEST(Guess, LinesWithoutBlanksTakeTimeInProportion) {
+    ZEFTA_NEEDS_LINUX("timeout");
+    std::string text;
+    const auto lines = [&](const char* before, const char* after, const char* between) {
+        for (int line = 0; line < 24; ++line) {
+            for (int n = 1; n <= 2000; ++n) text.append(n > 1 ? between : "").append(before).append(std::to_string(n)).append(after);
+            text += "\n";
+        }
+    };
+    lines("http://x.org/", "", ",");
+    lines("user", "@x.org", ",");
+    lines("/usr/lib/x", "/bin", ":");
+    lines("$HOME/x", "/a", "");
+    lines("~/x", "/", "");
+    const outcome o = run_shell("timeout 60 \"$ZEFTA\" g '" + file_with(text) + "'");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_TRUE(o.out == text) << o.out.size() << " bytes of " << text.size();
+}
+
+// Text without Hebrew comes out as it went in, where its names, paths and accented letters read
+// as Hebrew here and there.
+TEST(Guess, TextWithoutHebrewIsLeftAsItIs) {
+    std::string english;
+    while (english.size() < 100 * 1024) english += "The quick brown fox jumps over the lazy dog.\n";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a path", "gl/lib/timespec.h\n"},
+        {"a table of packages", "C   gcc-12   gcc-12-doc\nGo  gccgo-12   libgo0\nThe current gcc-12 source package.\n"
+                                "gcc/m2/gm2-libs:\ngcc/m2/gm2-libs-iso/:\n - libgcc (libgcc/, gcc/libgcc2.[ch], gcc/unwind*)\n"},
+        {"accented names in UTF-8", "B\xc3\xacnh Ph\xc6\xb0\xe1\xbb\x9b" "c\nB\xc3\xacnh Thu\xe1\xba\xadn\n"},
+        {"accented words in Latin-1", "S\xe3o Tom\xe9, Cura\xe7\xe3o, a\xe7\xf5" "es, informa\xe7\xe3o\n"
+                                      "Espa\xf1" "a, se\xf1or, ma\xf1" "ana, ni\xf1o\n"},
+        {"names after a long English start", english + "Dai-pa-kai\nAl L\xc4\x81" "dhiq\xc4\xab" "yah\nCura\xc3\xa7" "ao\n" +
+                                                 "gl/gl/gl/gl/gl\nab-ab-ab-ab\n"},
+    };
+    for (const auto& c : cases) {
+        const outcome o = run_zefta({"g", file_with(c.text)});
+        EXPECT_TRUE(o.out == c.text) << c.what << ":\n" << o.out.substr(o.out.size() > 300 ? o.out.size() - 300 : 0);
+        EXPECT_EQ(o.status, 0) << c.what;
+    }
+}
+
+// In jumble, a line of valid UTF-8 past ASCII is kept as it is, and the Hebrew around it read.
+TEST(Guess, AUtf8LineInJumbleIsKept) {
+    const std::string utf8_line = "Copyright \xc2\xa9 1991 Unicode, Inc. Bj\xc3\xb6rk\n";
+    const std::string jumble = "ylem relm, fd nago yl dweau\n", hebrew = "שלום עולם, זה מבחן של הקובץ\n";
+    EXPECT_EQ(run_zefta({"g", file_with(jumble + utf8_line + jumble)}).out, hebrew + utf8_line + hebrew);
 }
 
 // English first, beyond the look-ahead, and Hebrew further on: the Hebrew is still read.

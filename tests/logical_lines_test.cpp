@@ -67,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                      bytes_of({0xAB, 'b', ' ', 0xE0, 10}), bytes_of({0xE0, ' ', 'b', 0xAB, 10})},
         logical_case{"each line in its own coding", bytes_of({0xE1, 0xE0, 10}) + "בא\n", bytes_of({0xE0, 0xE1, 10}) + "אב\n"},
         logical_case{"a line that is no valid UTF-8 is read as 8-bit", "\xd7\x90\x80\x81 x\n", "x \x81\x80\x90\xd7\n"},
+        logical_case{"a byte order mark stays at the start", "\xef\xbb\xbf" "abc בא\nדג\n", "\xef\xbb\xbfאב abc\nגד\n"},
+        logical_case{"a byte order mark before a line longer than a block", "\xef\xbb\xbf" + long_latin + " בא\n",
+                     "\xef\xbb\xbfאב " + long_latin + "\n"},
         logical_case{"a zero byte is data", bytes_of({'a', 0, 0xE0, 10}), bytes_of({0xE0, 0, 'a', 10})}),
     case_names);
 

@@ -6,6 +6,8 @@
 #include "convert/guess/line_source.h"
 #include "convert/guess/jumble_reading.h"
 #include "convert/guess/text_kind.h"
+#include "convert/logical/visual_to_logical.h"
+#include "convert/maps/letter_table.h"
 
 namespace zefta {
 namespace {
@@ -36,21 +38,57 @@ bool jumble_with_others(std::string_view text, hebrew_coding coding) {
     return false;
 }
 
+bool is_pc_letter(unsigned char c) { return c >= letter_table[0].pc && c <= letter_table[letter_count - 1].pc; }
+bool is_iso_letter(unsigned char c) { return c >= letter_table[0].iso && c <= letter_table[letter_count - 1].iso; }
+
+// Whether the plain modes read every line as g does. l reads a line that is valid UTF-8 by
+// characters, and any other with the letters of both 8-bit codings as Hebrew and its other bytes
+// past ASCII as neutrals, where g reads a sign such as the degree sign of PC Hebrew (an ISO
+// letter's byte) or the superscript two of ISO Hebrew with a direction of its own. g makes the
+// faults of UTF-8 U+FFFD, which v and l keep.
+bool read_alike(std::string_view text, hebrew_coding coding) {
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        const std::string_view line = text.substr(at, end - at);
+        at = end;
+        const bool utf8 = is_utf8(reinterpret_cast<const unsigned char*>(line.data()), line.size());
+        if (coding == hebrew_coding::utf8) {
+            if (!utf8) return false;
+            continue;
+        }
+        bool past_ascii = false;
+        for (unsigned char c : line) {
+            if (c < 0x80) continue;
+            past_ascii = true;
+            const bool pc = is_pc_letter(c) && coding != hebrew_coding::iso;
+            const bool iso = is_iso_letter(c) && coding != hebrew_coding::pc;
+            if (!pc && !iso) return false;
+        }
+        if (past_ascii && utf8) return false;
+    }
+    return true;
+}
+
 // The plain modes that give the same output, one after the other; empty where none do.
 std::string_view plain_modes(const text_kind& kind, std::string_view start) {
     const bool every_word = kind.hebrew == kind.words && !jumble_with_others(start, kind.coding);
     const bool visual = kind.order == text_order::visual;
     switch (kind.coding) {
         case hebrew_coding::none: return "v";
+        case hebrew_coding::seven_bit: return every_word && !visual ? "p then u" : "";
+        case hebrew_coding::keyboard: return every_word ? "k then u" : "";
+        case hebrew_coding::windows: return {};
+        default: break;
+    }
+    if ((visual || kind.coding == hebrew_coding::utf8) && !read_alike(start, kind.coding)) return {};
+    switch (kind.coding) {
         case hebrew_coding::utf8: return visual ? "l" : "v";
         case hebrew_coding::iso: return visual ? "l then u" : "u";
         case hebrew_coding::pc: return visual ? "l then U" : "U";
         case hebrew_coding::pc_and_iso: return visual ? "l then d then u" : "d then u";
-        case hebrew_coding::seven_bit: return every_word && !visual ? "p then u" : "";
-        case hebrew_coding::keyboard: return every_word ? "k then u" : "";
-        case hebrew_coding::windows: return {};
+        default: return {};
     }
-    return {};
 }
 
 void put_number(std::string& s, std::size_t n) {

@@ -81,12 +81,13 @@ void to_utf8_text(const utf8_kernel& kernel, std::string_view text, output_buffe
 }
 
 // Copies stretches of the length of the look-ahead, each ended at a line end, until one of
-// them holds Hebrew: a file may start with English and turn to Hebrew later.
+// them holds Hebrew: a file may start with English and turn to Hebrew later. Past the first,
+// a stretch needs more than a name or a phrase to turn the file to Hebrew.
 text_kind copy_until_hebrew(line_source& src, output_buffer& out) {
-    while (true) {
+    for (bool late = false;; late = true) {
         std::string_view ahead = src.look_ahead(look_ahead_size);
         if (ahead.empty()) return {};
-        const text_kind kind = find_text_kind(ahead);
+        const text_kind kind = find_text_kind(ahead, late);
         if (kind.coding != hebrew_coding::none) return kind;
         const std::size_t feed = ahead.rfind('\n');
         if (ahead.size() == look_ahead_size && feed != std::string_view::npos) ahead = ahead.substr(0, feed + 1);
@@ -160,6 +161,7 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     const utf8_kernel kernel = prepare_utf8_kernel(iso_8859_8);
     split_ahead ahead(src, decoder);
     std::string iso, utf8;
+    std::size_t converted = 0;  // of iso, written out
     while (split_batch* batch = ahead.next()) {
         // The batch is copied whole and its lines' Hebrew words then read over in place.
         const std::size_t start = visual ? 0 : iso.size();
@@ -167,6 +169,20 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
         std::size_t line_start = 0, words_start = 0;
         for (const split_batch::line& line : batch->lines) {
             const std::string_view text = std::string_view(batch->text).substr(line_start, line.end - line_start);
+            if (holds_utf8_text(text)) {  // kept as it is
+                if (visual) {
+                    utf8.assign(text);
+                    put_logical(utf8, out);
+                } else {
+                    to_utf8_text(kernel, std::string_view(iso).substr(converted, start + line_start - converted), out);
+                    out.append(text);
+                    converted = start + line.end;
+                }
+                line_start = line.end;
+                words_start = line.words_end;
+                out.flush_if_full();
+                continue;
+            }
             if (visual) iso.assign(text);
             decoder.recover_split(text, batch->words.data() + words_start, line.words_end - words_start,
                                   iso.data() + (visual ? 0 : start + line_start));
@@ -182,12 +198,13 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
         }
         // Lines in logical order are made UTF-8 a block at a time.
         if (!visual && iso.size() >= block_size) {
-            to_utf8_text(kernel, iso, out);
+            to_utf8_text(kernel, std::string_view(iso).substr(converted), out);
             iso.clear();
+            converted = 0;
             out.flush_if_full();
         }
     }
-    if (!iso.empty() && !visual) to_utf8_text(kernel, iso, out);
+    if (!visual) to_utf8_text(kernel, std::string_view(iso).substr(converted), out);
 }
 
 }  // namespace

@@ -110,9 +110,10 @@ inline bool marks_by_number(std::string_view line, const word& w, std::string_vi
 
 // So are the marks of an address, as in ?q=, the slash that closes a tag, as in <br />, and a
 // tag's name that the keys read as marks, as in <q> (the slash's key).
-inline bool marks_of_markup(std::string_view line, const word& w, std::string_view text, bool address_in_line) {
+inline bool marks_of_markup(line_facts& facts, const word& w, std::string_view text) {
+    const std::string_view line = facts.line;
     return (w.end < line.size() && line[w.end] == '>' && (text == "/" || is_tag_in_angles(line, w))) ||
-           (address_in_line && token_around(line, w.begin, w.end) == token_kind::address);
+           (facts.address_in_line && facts.token_around(w.begin, w.end) == token_kind::address);
 }
 
 // An extension after a blank, as in "מקובץ .py בלבד"; not a Hebrew word after a full stop put
@@ -126,8 +127,8 @@ inline bool extension_after_blank(const jumble_reading& reading, bool visual, st
 
 // The kind of a word of the line, and the weights of one that may be either language. Inline: it
 // is called for every word, from one place.
-[[gnu::always_inline]] inline void classify(const jumble_reading& reading, bool visual, std::string_view line, word& w,
-                                            bool address_in_line) {
+[[gnu::always_inline]] inline void classify(const jumble_reading& reading, bool visual, line_facts& facts, word& w) {
+    const std::string_view line = facts.line;
     const std::string_view text(line.data() + w.begin, w.end - w.begin);
     const unsigned bits = w.bits;
     // A capital: no Hebrew word has one in either coding.
@@ -140,12 +141,12 @@ inline bool extension_after_blank(const jumble_reading& reading, bool visual, st
         return;
     }
     if (!(bits & byte_letter)) {
-        w.kind = marks_by_number(line, w, text) || marks_of_markup(line, w, text, address_in_line) ? word::kept : word::neutral;
+        w.kind = marks_by_number(line, w, text) || marks_of_markup(facts, w, text) ? word::kept : word::neutral;
         return;
     }
     const bool by_digit = (w.begin > 0 && is_digit(line[w.begin - 1])) || (w.end < line.size() && is_digit(line[w.end]));
     const bool numbered_hebrew = by_digit && is_numbered_hebrew(reading, visual, line, w);
-    if (looks_technical(line, w.begin, w.end, address_in_line, numbered_hebrew)) {
+    if (looks_technical(facts, w.begin, w.end, numbered_hebrew)) {
         w.kind = word::kept;
         // Not beside a digit, as a Hebrew word may stand.
         w.kept_name = !by_digit;

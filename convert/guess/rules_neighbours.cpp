@@ -19,6 +19,12 @@ bool slash_after_blanks(std::string_view line, std::size_t at) {
     return at < line.size() && line[at] == '/';
 }
 
+// An equals sign before the tag's end, as in <span weight="bold">.
+bool attribute_ahead(std::string_view line, std::size_t at) {
+    const std::string_view ahead = line.substr(at, token_reach);
+    return ahead.find('=') < ahead.find('>');
+}
+
 // Whether the letters that end before at, in either case, name a modifier key, as Alt does in Alt+a.
 bool after_chord_key(std::string_view line, std::size_t at) {
     std::array<char, 5> lower;
@@ -36,6 +42,8 @@ bool after_chord_key(std::string_view line, std::size_t at) {
 bool closed_in(std::string_view line, std::size_t begin, std::size_t end) {
     if (line[end - 1] == '/') return true;
     const std::string_view name = line.substr(begin, end - begin);
+    const std::size_t first = begin - std::min(begin, token_reach);
+    line = line.substr(first, end + token_reach - first);
     for (std::size_t at = line.find("</"); at != std::string_view::npos; at = line.find("</", at + 2))
         if (line.substr(at + 2).starts_with(name) && line.substr(at + 2 + name.size()).starts_with('>')) return true;
     return false;
@@ -80,6 +88,7 @@ bool in_placeholder_braces(std::string_view line, std::size_t begin, bool icu) {
 
 // A word and the two bytes on each side of it.
 struct beside {
+    line_facts& facts;
     std::string_view line;
     std::size_t begin, end;
     unsigned char before, after, before2, after2;
@@ -178,7 +187,7 @@ bool name_with_plus(const beside& b) { return b.after == '+' && !is_alnum(b.afte
 bool in_tag_place(const beside& b) {
     return (b.before == '<' || (b.before == '/' && b.before2 == '<')) &&
            (b.after == '>' || b.after == '/' ||
-            (is_blank(b.after) && (slash_after_blanks(b.line, b.end) || b.line.find('=', b.end) < b.line.find('>', b.end) ||
+            (is_blank(b.after) && (slash_after_blanks(b.line, b.end) || attribute_ahead(b.line, b.end) ||
                                    (b.before == '<' && closed_in(b.line, b.begin, b.end)))));
 }
 
@@ -202,14 +211,14 @@ bool file_name(const beside& b) {
 }
 
 bool path_word(const beside& b) {
-    return (b.before == '/' || b.after == '/') && token_around(b.line, b.begin, b.end) == token_kind::path;
+    return (b.before == '/' || b.after == '/') && b.facts.token_around(b.begin, b.end) == token_kind::path;
 }
 
 // A word of an option or a path after its hyphen, as in --startup-id or -v.
 bool option_word(const beside& b) {
     if (b.before != '-') return false;
     if (b.before2 == '-' || b.before2 == ' ' || b.before2 == '[' || b.before2 == '(' || b.begin == 1) return true;
-    const token_kind kind = token_around(b.line, b.begin, b.end);
+    const token_kind kind = b.facts.token_around(b.begin, b.end);
     return kind == token_kind::option || kind == token_kind::path;
 }
 
@@ -228,25 +237,32 @@ bool scheme(const beside& b) { return b.after == ':' && b.after2 == '/'; }
 // The word is inside an element of code with no blank in it, as in <code>rev_id</code>,
 // <kbd>new</kbd> or <code>wp-config.php</code>: a name or what is typed, seldom Hebrew.
 bool in_code_element(std::string_view line, std::size_t begin, std::size_t end) {
+    const std::size_t last = std::min(line.size(), end + token_reach);
     std::size_t close = end;
-    while (close < line.size() && !is_blank(line[close]) && line[close] != '<') ++close;
+    while (close < last && !is_blank(line[close]) && line[close] != '<') ++close;
     if (close + 1 >= line.size() || line[close] != '<' || line[close + 1] != '/') return false;
+    const std::size_t first = begin - std::min(begin, token_reach);
     std::size_t open = begin;
-    while (open > 0 && !is_blank(line[open - 1]) && line[open - 1] != '>') --open;
+    while (open > first && !is_blank(line[open - 1]) && line[open - 1] != '>') --open;
     if (open == 0 || line[open - 1] != '>') return false;
-    const std::size_t lt = line.rfind('<', open - 1);
-    if (lt == std::string_view::npos) return false;
+    // The '<' of an element's name stands no further back than the longest name.
+    constexpr std::size_t longest_name = std::ranges::max(code_elements, {}, &std::string_view::size).size();
+    const std::size_t from = open - 1 - std::min(open - 1, longest_name + 1);
+    const std::size_t lt_in = line.substr(from, open - 1 - from).rfind('<');
+    if (lt_in == std::string_view::npos) return false;
+    const std::size_t lt = from + lt_in;
     const std::string_view name = line.substr(lt + 1, open - 2 - lt);
     if (!in_list(code_elements, name)) return false;
     const std::string_view rest = line.substr(close + 2);
     return rest.size() > name.size() && rest.starts_with(name) && rest[name.size()] == '>';
 }
 
-bool technical_beside(std::string_view line, std::size_t begin, std::size_t end, unsigned char before,
+bool technical_beside(line_facts& facts, std::size_t begin, std::size_t end, unsigned char before,
                       unsigned char after, bool numbered_hebrew) {
+    const std::string_view line = facts.line;
     const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
     const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
-    const beside b{line, begin, end, before, after, before2, after2};
+    const beside b{facts, line, begin, end, before, after, before2, after2};
     if (chord_key_joined(b) || chord_letter(b) || formula_constant(b) || beside_digit(b, numbered_hebrew)) return true;
     const braces around = braces_around(b);
     if (around.case_name || after_placeholder_mark(b, around) || lisp_directive_or_home(b) ||

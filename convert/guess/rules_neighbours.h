@@ -16,16 +16,17 @@ namespace zefta::jumble {
 bool in_code_element(std::string_view line, std::size_t begin, std::size_t end);
 
 // The rules of looks_technical, for a word with one of their bytes beside it.
-bool technical_beside(std::string_view line, std::size_t begin, std::size_t end, unsigned char before,
+bool technical_beside(line_facts& facts, std::size_t begin, std::size_t end, unsigned char before,
                       unsigned char after, bool numbered_hebrew);
 
 // Names, options, addresses and markup keep Latin letters whatever the letters say; a Hebrew word
 // that a number ends, as in תאריך1, is read by its letters. The token is looked at only where it
 // counts: most lines hold no address and most words touch no slash. Inline, and the rules apart:
 // it is called for every word, and most words need none of them.
-[[gnu::always_inline]] inline bool looks_technical(std::string_view line, std::size_t begin, std::size_t end,
-                                                   bool address_in_line, bool numbered_hebrew) {
-    if (address_in_line && token_around(line, begin, end) == token_kind::address) return true;
+[[gnu::always_inline]] inline bool looks_technical(line_facts& facts, std::size_t begin, std::size_t end,
+                                                   bool numbered_hebrew) {
+    const std::string_view line = facts.line;
+    if (facts.address_in_line && facts.token_around(begin, end) == token_kind::address) return true;
     // Read from the keys, a slash is a word's byte (Hebrew's full stop): the name of a closing
     // tag, as in </td>, is looked at behind it.
     if (line[begin] == '/' && end - begin > 1 && begin > 0 && line[begin - 1] == '<') ++begin;
@@ -36,7 +37,7 @@ bool technical_beside(std::string_view line, std::size_t begin, std::size_t end,
     static constexpr byte_set technical_before("0123456789\\$@{=~<_./-+*^\""), technical_after("0123456789@={}(+_./:-*^$");
     if (!technical_before.has(before) && !technical_after.has(after))
         return before == '>' && after == '<' && in_code_element(line, begin, end);
-    return technical_beside(line, begin, end, before, after, numbered_hebrew);
+    return technical_beside(facts, begin, end, before, after, numbered_hebrew);
 }
 
 }  // namespace zefta::jumble

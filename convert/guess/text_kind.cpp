@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "convert/logical/visual_to_logical.h"
 #include "convert/maps/code_pages.h"
 #include "convert/utf8/utf8.h"
 #include "convert/guess/costs.h"
@@ -39,7 +40,12 @@ double run_cost(std::string_view run) {
     return hebrew_word_bits(run, in_list);
 }
 
-// Text in which the Hebrew letters are ISO letters and all else a blank.
+// An ASCII letter in the text that weigh_runs reads: beside one, a run of letters past ASCII is a
+// part of a Latin word, as ção and ñá are in Latin-1, where they fall on Hebrew letters' bytes.
+constexpr char latin_letter = 'a';
+
+// Text in which the Hebrew letters are ISO letters, ASCII letters may be latin_letter, and all
+// else a blank.
 run_votes weigh_runs(std::string_view iso) {
     run_votes v;
     std::string backwards;
@@ -52,8 +58,9 @@ run_votes weigh_runs(std::string_view iso) {
         std::size_t j = i;
         while (j < iso.size() && static_cast<unsigned char>(iso[j]) >= first_iso_letter) ++j;
         const std::string_view run = iso.substr(i, j - i);
+        const bool in_latin_word = (i > 0 && iso[i - 1] == latin_letter) || (j < iso.size() && iso[j] == latin_letter);
         i = j;
-        if (run.size() < 2) continue;
+        if (run.size() < 2 || in_latin_word) continue;
         backwards.assign(run.rbegin(), run.rend());
         ++v.runs;
         v.listed += hebrew_listed(run) != listed::no || hebrew_listed(backwards) != listed::no;
@@ -66,7 +73,7 @@ run_votes weigh_runs(std::string_view iso) {
 }
 
 // The letters of a byte coding as ISO letters; points are left out so that a pointed word
-// stays one run, and all else becomes a blank.
+// stays one run, ASCII letters become latin_letter and all else a blank.
 template <typename Letter>
 std::string letters_only(std::string_view text, Letter letter_of) {
     std::string iso;
@@ -74,6 +81,7 @@ std::string letters_only(std::string_view text, Letter letter_of) {
     for (unsigned char c : text) {
         const int l = letter_of(c);
         if (l >= 0) iso.push_back(static_cast<char>(first_iso_letter + l));
+        else if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') iso.push_back(latin_letter);
         else if (l == -1) iso.push_back(' ');
     }
     return iso;
@@ -129,13 +137,20 @@ text_kind in_order(hebrew_coding coding, const run_votes& v) {
 }
 
 // English read as jumble gives a listed Hebrew word here and there, but seldom a line of them,
-// and never a long one: a mail's headers may come before one line of Hebrew. A short text of
-// Hebrew names may give no such line, but most of its words read as Hebrew.
-bool holds_hebrew(const word_counts& c) {
-    return c.hebrew_lines >= 2 || c.long_hebrew_lines >= 1 || (c.listed >= 2 && c.hebrew * 8 >= c.words);
+// and never a long one: a mail's headers may come before one line of Hebrew. Short lines of
+// names and code read as Hebrew now and then, so that those count only where Hebrew is not a
+// mere trace of the text. A short text of Hebrew names may give no such line, but most of its
+// words read as Hebrew. Only words that stand apart count as listed: paths and names joined by
+// marks read as Hebrew here and there.
+bool holds_hebrew(const word_counts& c, bool late) {
+    // After a stretch without Hebrew, only long lines tell: one of them, or short ones, are
+    // phrases and names of another language that read so.
+    if (late) return c.long_hebrew_lines >= 2;
+    return c.long_hebrew_lines >= 1 || (c.hebrew_lines >= 2 && c.hebrew * 16 >= c.words) ||
+           (c.listed_apart >= 2 && c.hebrew * 8 >= c.words);
 }
 
-text_kind jumble_kind(std::string_view text) {
+text_kind jumble_kind(std::string_view text, bool late) {
     struct candidate {
         hebrew_coding coding;
         text_order order;
@@ -151,32 +166,41 @@ text_kind jumble_kind(std::string_view text) {
         while (at < text.size()) {
             std::size_t end = text.find('\n', at);
             end = end == std::string_view::npos ? text.size() : end + 1;
-            out.clear();
-            c.decoder.recover_line(text.substr(at, end - at), out);
+            const std::string_view line = text.substr(at, end - at);
             at = end;
+            if (holds_utf8_text(line)) continue;
+            out.clear();
+            c.decoder.recover_line(line, out);
         }
     }
     const candidate* best = &candidates[0];
     for (const candidate& c : candidates)
         if (c.decoder.counts().listed > best->decoder.counts().listed) best = &c;
     const word_counts& counts = best->decoder.counts();
-    if (!holds_hebrew(counts)) return {hebrew_coding::none, text_order::logical, counts.words, 0};
+    if (!holds_hebrew(counts, late)) return {hebrew_coding::none, text_order::logical, counts.words, 0};
     return {best->coding, best->order, counts.words, counts.hebrew};
 }
 
 }  // namespace
 
-text_kind find_text_kind(std::string_view text) {
+bool holds_utf8_text(std::string_view line) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
+    return std::any_of(bytes, bytes + line.size(), [](unsigned char c) { return c >= 0x80; }) && is_utf8(bytes, line.size());
+}
+
+text_kind find_text_kind(std::string_view text, bool late) {
     const bool eight_bit = std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (!eight_bit) return jumble_kind(text);
+    if (!eight_bit) return jumble_kind(text, late);
+    // Late, a word or two of Hebrew letters is a name or a quotation, not a turn to Hebrew.
+    const std::size_t fewest_listed = late ? 2 : 0;
     if (mostly_utf8(text)) {
         const run_votes v = weigh_runs(utf8_letters(text));
-        if (v.runs > 0) return in_order(hebrew_coding::utf8, v);
-        return jumble_kind(text);
+        if (v.runs > 0 && v.listed >= fewest_listed) return in_order(hebrew_coding::utf8, v);
+        return jumble_kind(text, late);
     }
     const run_votes iso = weigh_runs(letters_only(text, iso_letter_of));
     const run_votes pc = weigh_runs(letters_only(text, pc_letter_of));
-    if (iso.runs == 0 && pc.runs == 0) return jumble_kind(text);
+    if ((iso.runs == 0 && pc.runs == 0) || iso.listed + pc.listed < fewest_listed) return jumble_kind(text, late);
     // Bytes 128-154 are punctuation in windows-1255 and letters in PC Hebrew: only words tell.
     const bool both = iso.listed >= 1 && pc.listed >= 1 && (iso.listed + pc.listed >= 3);
     if (both) {

@@ -19,7 +19,12 @@ struct text_kind {
 // How much of the start the judgement reads.
 inline constexpr std::size_t look_ahead_size = 32 * 1024;
 
-// from_start ends at a line end or at the end of the input.
-text_kind find_text_kind(std::string_view from_start);
+// from_start ends at a line end or at the end of the input. late: it follows a stretch of the
+// text without Hebrew, where the signs that a short text gives are not enough.
+text_kind find_text_kind(std::string_view from_start, bool late = false);
+
+// A line that holds valid UTF-8 past ASCII, as accented names do: no jumble, whatever its ASCII
+// words read as.
+bool holds_utf8_text(std::string_view line);
 
 }  // namespace zefta

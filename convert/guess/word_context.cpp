@@ -53,13 +53,15 @@ token_kind kind_of_token(std::string_view token, std::string_view rest, std::siz
 
 }  // namespace
 
-token_kind token_around(std::string_view line, std::size_t begin, std::size_t end) {
-    std::size_t start = begin;
-    while (start > 0 && !is_blank(static_cast<unsigned char>(line[start - 1]))) --start;
-    while (end < line.size() && !is_blank(static_cast<unsigned char>(line[end]))) ++end;
-    std::size_t kind_ends;
-    const token_kind kind = kind_of_token(line.substr(start, end - start), line.substr(start), kind_ends);
-    return begin < start + kind_ends ? kind : token_kind::plain;
+token_kind line_facts::token_around(std::size_t begin, std::size_t end) {
+    if (begin < token_start_ || begin >= token_end_) {
+        token_start_ = begin;
+        while (token_start_ > 0 && !is_blank(static_cast<unsigned char>(line[token_start_ - 1]))) --token_start_;
+        token_end_ = end;
+        while (token_end_ < line.size() && !is_blank(static_cast<unsigned char>(line[token_end_]))) ++token_end_;
+        kind_ = kind_of_token(line.substr(token_start_, token_end_ - token_start_), line.substr(token_start_), kind_ends_);
+    }
+    return begin < token_start_ + kind_ends_ ? kind_ : token_kind::plain;
 }
 
 bool is_lone_prefix(const jumble_reading& reading, std::string_view line, const word& w) {

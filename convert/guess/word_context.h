@@ -32,8 +32,27 @@ bool is_lone_prefix(const jumble_reading& reading, std::string_view line, const 
 // Whether the letters, read as Hebrew, are a listed word; none is longer than 32 letters.
 bool reads_as_hebrew_word(const jumble_reading& reading, bool visual, std::string_view text);
 
-// The kind of the token that holds the bytes from begin to end, which are no blanks: plain
-// past where an address ends.
-token_kind token_around(std::string_view line, std::size_t begin, std::size_t end);
+// How far beside a word the rules look for the element or the tag that holds it. A line with no
+// blanks, as a list of addresses joined by commas, would else be read whole for each of its
+// words; what tells an element or a tag stands near its words.
+inline constexpr std::size_t token_reach = 256;
+
+// What the rules ask of a line as a whole, found once for all of its words, which ask in order.
+class line_facts {
+public:
+    line_facts(std::string_view text, bool address) : line(text), address_in_line(address) {}
+
+    // The kind of the token that holds the bytes from begin to end, which are no blanks: plain
+    // past where an address ends. The words of a token share it, and a token may be the whole
+    // line.
+    token_kind token_around(std::size_t begin, std::size_t end);
+
+    const std::string_view line;
+    const bool address_in_line;
+
+private:
+    std::size_t token_start_ = 0, token_end_ = 0, kind_ends_ = 0;
+    token_kind kind_ = token_kind::plain;
+};
 
 }  // namespace zefta::jumble

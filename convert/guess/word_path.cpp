@@ -178,6 +178,24 @@ void jumble_decoder::recover_line(std::string_view line, std::string& out) {
     recover_split(line, words_.data(), words_.size(), out.data() + start);
 }
 
+namespace {
+
+// A word that stands apart, between blanks with at most a bracket, a quote or an access key's
+// mark before it and marks that end a phrase after it: not a part of a path, a file name, a list
+// of names or a name with a number, as gl/lib/timespec.h or gcc-12-base, which read as Hebrew
+// here and there.
+bool stands_apart(std::string_view line, const jumble_decoder::word& w) {
+    static constexpr byte_set opening("([{\"'_&~"), closing(")]}\"'.,;:!?");
+    const auto edge = [&](std::size_t at) { return at >= line.size() || is_blank(line[at]) || line[at] == '\n' || line[at] == '\r'; };
+    std::size_t before = w.begin;
+    if (before > 0 && opening.has(line[before - 1])) --before;
+    std::size_t after = w.end;
+    while (after < line.size() && after < w.end + 3 && closing.has(line[after])) ++after;
+    return (before == 0 || is_blank(line[before - 1])) && edge(after);
+}
+
+}  // namespace
+
 void jumble_decoder::recover_split(std::string_view line, word* words, std::size_t count, char* recovered) {
     // How much likelier Hebrew is by the words decided so far, in single precision: it is worked
     // out for every line, and a ten-millionth of a bit decides nothing.
@@ -185,7 +203,7 @@ void jumble_decoder::recover_split(std::string_view line, word* words, std::size
     const double prior = std::clamp(double{std::log2(odds)}, -file_prior_limit_bits, file_prior_limit_bits);
     weigh_words(line, words, count, prior);
     decide(line, words, count);
-    std::size_t counted = 0, hebrew = 0, listed = 0;
+    std::size_t counted = 0, hebrew = 0, listed = 0, listed_apart = 0;
     for (const word& w : std::span(words, count)) {
         // A name or a placeholder is a word that stays as it is: it counts against "every word".
         const bool placeholder = w.kind == word::kept && is_alnum(static_cast<unsigned char>(line[w.begin]));
@@ -198,6 +216,7 @@ void jumble_decoder::recover_split(std::string_view line, word* words, std::size
             ++counted;
             hebrew += w.hebrew;
             listed += w.hebrew && w.listed;
+            listed_apart += w.hebrew && w.listed && stands_apart(line, w);
         }
         if (!w.hebrew) continue;
         const std::size_t end = w.end - (w.mark_at_end ? 1 : 0);
@@ -212,9 +231,10 @@ void jumble_decoder::recover_split(std::string_view line, word* words, std::size
     counts_.words += counted;
     counts_.hebrew += hebrew;
     counts_.listed += listed;
+    counts_.listed_apart += listed_apart;
     counts_.lines += counted > 0;
-    counts_.hebrew_lines += listed >= 2 && 2 * hebrew >= counted;
-    counts_.long_hebrew_lines += listed >= 4 && 2 * hebrew >= counted;
+    counts_.hebrew_lines += listed_apart >= 2 && 2 * hebrew >= counted;
+    counts_.long_hebrew_lines += listed_apart >= 4 && 2 * hebrew >= counted;
 }
 
 

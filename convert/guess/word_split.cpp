@@ -110,12 +110,12 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
         i = j;
     }
     const std::string_view line = text.substr(0, i);
-    const bool address_in_line =
-        (between & byte_address_mark) && (line.find("://") != std::string_view::npos || line.find('@') != std::string_view::npos);
+    line_facts facts(line, (between & byte_address_mark) &&
+                               (line.find("://") != std::string_view::npos || line.find('@') != std::string_view::npos));
     const word* previous = nullptr;  // the last word whose language is to be decided
     for (word& w : std::span(words).subspan(first)) {
         if (w.kind != word::either) continue;
-        classify(reading_, visual_, line, w, address_in_line);
+        classify(reading_, visual_, facts, w);
         if (w.kind != word::either) continue;
         if (previous != nullptr) w.change_bits = change_bits(reading_, line, *previous, w);
         previous = &w;

@@ -1,4 +1,5 @@
 #include "convert/io/platform.h"
+#include "convert/io/stream_io.h"
 
 #if defined(_WIN32)
 // windows.h first: the others build on it
@@ -24,10 +25,9 @@ HANDLE handle_of(int file) {
     return reinterpret_cast<HANDLE>(_get_osfhandle(file));
 }
 
-// No exceptions here: a failed allocation ends the process as a failed new would.
 void* allocate(std::size_t size) {
     void* p = std::malloc(size);
-    if (!p) std::abort();
+    if (!p) fail_out_of_memory();
     return p;
 }
 

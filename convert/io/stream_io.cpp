@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <new>
 
 #include "convert/io/platform.h"
 
@@ -20,6 +21,10 @@ void fail(std::string_view what, std::string_view name) {
     platform::write_error(what, name, "\n");
     std::_Exit(1);
 }
+
+void fail_out_of_memory() { fail("Can't allocate memory"); }
+
+void fail_when_memory_runs_out() { std::set_new_handler(fail_out_of_memory); }
 
 void complain(std::string_view what, std::string_view name) {
     platform::write_error(what, name, "\n");

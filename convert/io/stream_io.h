@@ -20,6 +20,11 @@ inline constexpr std::size_t block_size = 128 * 1024;
 // converted in place is left as it was.
 [[noreturn]] void fail(std::string_view what, std::string_view name = {});
 
+// Fails as fail() does. Memory that runs out in any thread ends here, once
+// fail_when_memory_runs_out() has been called: the core is built without exceptions.
+[[noreturn]] void fail_out_of_memory();
+void fail_when_memory_runs_out();
+
 // Writes the parts and a line feed to standard error; the run goes on to the next file and ends
 // with status 1.
 void complain(std::string_view what, std::string_view name = {});

@@ -404,6 +404,16 @@ bool has_hebrew_letter(const unsigned char* p, std::size_t n, line_coding coding
 namespace {
 
 void utf8_to_logical(const unsigned char* in, std::size_t n, unsigned char* out, reorder_scratch& scratch) {
+    // A byte order mark heads the text in either order: it tells how to read the bytes, and is
+    // no character of the line. One at the start of any line is taken so, as where files are
+    // joined.
+    constexpr unsigned char byte_order_mark[] = {0xEF, 0xBB, 0xBF};
+    if (n >= sizeof byte_order_mark && std::memcmp(in, byte_order_mark, sizeof byte_order_mark) == 0) {
+        std::memcpy(out, in, sizeof byte_order_mark);
+        in += sizeof byte_order_mark;
+        out += sizeof byte_order_mark;
+        n -= sizeof byte_order_mark;
+    }
     if (has_hebrew_letter(in, n, line_coding::utf8)) reorder<utf8_text>(in, n, out, scratch);
     else if (n > 0) std::memcpy(out, in, n);
 }
