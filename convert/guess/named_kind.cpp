@@ -8,16 +8,16 @@ namespace {
 struct coding_row {
     hebrew_coding coding;
     std::string_view name;                  // as G prints it
-    std::array<std::string_view, 3> aliases;  // unused ones empty
+    std::array<std::string_view, 3> aliases;  // the first in --help; unused ones empty
 };
 
 constexpr std::array<coding_row, 8> coding_rows{{
     {hebrew_coding::none, "no Hebrew", {}},
     {hebrew_coding::utf8, "UTF-8", {"utf8"}},
-    {hebrew_coding::iso, "ISO Hebrew (ISO 8859-8)", {"iso-8859-8", "iso"}},
+    {hebrew_coding::iso, "ISO Hebrew (ISO 8859-8)", {"iso", "iso-8859-8"}},
     {hebrew_coding::windows, "windows-1255", {"cp1255"}},
-    {hebrew_coding::pc, "PC Hebrew (code page 862)", {"cp862", "pc", "dos"}},
-    {hebrew_coding::pc_and_iso, "PC and ISO Hebrew mixed", {"pc+iso", "mixed"}},
+    {hebrew_coding::pc, "PC Hebrew (code page 862)", {"pc", "cp862", "dos"}},
+    {hebrew_coding::pc_and_iso, "PC and ISO Hebrew mixed", {"mixed", "pc+iso"}},
     {hebrew_coding::seven_bit, "7-bit old PC Hebrew", {"7bit"}},
     {hebrew_coding::keyboard, "Israeli keys typed in English", {"keys", "keyboard"}},
 }};
@@ -76,6 +76,13 @@ std::string coding_names() {
         }
         s += ")";
     }
+    return s;
+}
+
+std::string short_coding_names() {
+    std::string s;
+    for (const coding_row& row : coding_rows)
+        if (row.coding != hebrew_coding::none) s.append(s.empty() ? "" : ", ").append(row.aliases[0]);
     return s;
 }
 

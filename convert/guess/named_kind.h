@@ -21,6 +21,8 @@ std::optional<text_order> order_named(std::string_view name);
 
 // Every name that coding_named() or order_named() takes, for a message: 'name' (alias, alias), ...
 std::string coding_names();
+// One alias of each coding: utf8, iso, ...
+std::string short_coding_names();
 std::string order_names();
 
 struct named_kind {
