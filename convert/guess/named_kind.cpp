@@ -24,7 +24,7 @@ constexpr std::array<coding_row, 8> coding_rows{{
 
 constexpr std::array<std::string_view, 2> order_rows{"logical", "visual"};  // by text_order
 
-// ASCII only: a name with other letters names nothing here.
+// Every name is ASCII, so only ASCII letters need their case folded.
 bool same_name(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };

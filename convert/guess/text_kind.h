@@ -22,7 +22,7 @@ inline constexpr std::size_t look_ahead_size = 32 * 1024;
 // from_start ends at a line end or at the end of the input.
 text_kind find_text_kind(std::string_view from_start);
 
-// The order alone judged, the text read as this coding; typed keys are judged logical, as above.
+// The order alone judged, the text read as this coding; typed keys are always judged logical.
 text_kind find_text_kind_as(hebrew_coding coding, std::string_view from_start);
 
 }  // namespace zefta
