@@ -5,6 +5,7 @@
 
 #include "convert/io/platform.h"
 #include "convert/io/stream_io.h"
+#include "cli/kind_option.h"
 #include "cli/mode_table.h"
 #include "cli/screens.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     }
     int at = 1;
     bool in_place = false;
+    named_kind kind;
     for (; at < argc && argv[at][0] == '-' && argv[at][1] != '\0'; ++at) {
         const std::string_view option = argv[at];
         if (option == "--help" || option == "--version") {
@@ -77,11 +79,18 @@ int main(int argc, char** argv) {
             finish_output();
             return 0;
         }
+        if (const int taken = take_kind_option(argc, argv, at, kind)) {
+            at += taken - 1;
+            continue;
+        }
         if (option != "-i" && option != "--in-place") misused(std::string("unknown option '").append(option) + "'");
         in_place = true;
     }
     if (at == argc) misused("a MODE is missing");
     const mode* m = find_mode(argv[at][0]);  // only the first character counts
+    if (m && (kind.coding || kind.order) && !takes_named_kind(*m))
+        misused(std::string("mode '").append(1, m->letter) + "' takes no coding or order");
+    name_kind(kind);
     if (m && m->show) {
         m->show();
         finish_output();

@@ -64,6 +64,8 @@ const mode* find_mode(char letter) {
     return nullptr;
 }
 
+bool takes_named_kind(const mode& m) { return m.run == recover_hebrew || m.run == report_hebrew; }
+
 std::span<const mode> modes() { return mode_table; }
 
 }  // namespace zefta

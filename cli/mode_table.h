@@ -20,6 +20,9 @@ struct mode {
 // Case-sensitive; nullptr for a letter that names nothing.
 const mode* find_mode(char letter);
 
+// g and G, whose coding and order can be named instead of judged.
+bool takes_named_kind(const mode& m);
+
 // Every row, in the order --help lists them.
 std::span<const mode> modes();
 

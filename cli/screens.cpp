@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "convert/maps/letter_table.h"
+#include "convert/guess/named_kind.h"
 #include "convert/io/stream_io.h"
 #include "cli/mode_table.h"
 
@@ -145,6 +146,16 @@ void show_long_help() {
          "Options, before MODE:\n"
          "  -i, --in-place  replace each FILE by its conversion; the new file is renamed\n"
          "                  over the old one only when all went well (not with G)\n"
+         "  -f, --from=CODING\n"
+         "                  with g and G, read the text as CODING instead of judging it:\n"
+         "                  ";
+    s += short_coding_names();
+    s += ", or as G names it\n"
+         "      --order=ORDER\n"
+         "                  with g and G, read the lines in ORDER instead of judging it:\n"
+         "                  ";
+    s += order_names();
+    s += "\n"
          "      --help      display this help and exit\n"
          "      --version   output version information and exit\n"
          "\n"

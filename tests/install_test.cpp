@@ -141,11 +141,16 @@ TEST(Completion, OffersOptionsThenModesThenFiles) {
                          "; _zefta; printf \"%s\\n\" \"${COMPREPLY[@]}\"'")
             .out;
     };
-    EXPECT_EQ(complete("\"--\"", 1), "--in-place\n--help\n--version\n");
+    EXPECT_EQ(complete("\"--\"", 1), "--in-place\n--from=\n--order=\n--help\n--version\n");
     EXPECT_EQ(complete("\"\"", 1), "t\nd\ni\np\nk\nK\ne\nE\nq\nQ\nx\nX\nr\nv\nu\nU\nw\nW\nl\ng\nG\n\\?\nh\n");
     EXPECT_EQ(complete("-i \"\"", 2), "t\nd\ni\np\nk\nK\ne\nE\nq\nQ\nx\nX\nr\nv\nu\nU\nw\nW\nl\ng\n");
     EXPECT_EQ(complete("-i g le", 3), "letter.txt\n");
     EXPECT_EQ(complete("d letter.txt \"\"", 3), "letter.txt\n");
+    // A coding or an order is no mode, and after it only g and G are offered.
+    EXPECT_EQ(complete("-f keys \"\"", 3), "g\nG\n");
+    EXPECT_EQ(complete("--from = keys -i \"\"", 5), "g\n");
+    EXPECT_EQ(complete("--order \"\"", 2), "\n");  // nothing
+    EXPECT_EQ(complete("-fkeys g le", 3), "letter.txt\n");
 }
 
 }  // namespace

@@ -5,26 +5,13 @@
 #include "convert/guess/guess_text.h"
 #include "convert/guess/line_source.h"
 #include "convert/guess/jumble_reading.h"
+#include "convert/guess/named_kind.h"
 #include "convert/guess/text_kind.h"
 #include "convert/logical/visual_to_logical.h"
 #include "convert/maps/letter_table.h"
 
 namespace zefta {
 namespace {
-
-std::string_view coding_name(hebrew_coding coding) {
-    switch (coding) {
-        case hebrew_coding::none: return "no Hebrew";
-        case hebrew_coding::utf8: return "UTF-8";
-        case hebrew_coding::iso: return "ISO Hebrew (ISO 8859-8)";
-        case hebrew_coding::windows: return "windows-1255";
-        case hebrew_coding::pc: return "PC Hebrew (code page 862)";
-        case hebrew_coding::pc_and_iso: return "PC and ISO Hebrew mixed";
-        case hebrew_coding::seven_bit: return "7-bit old PC Hebrew";
-        case hebrew_coding::keyboard: return "Israeli keys typed in English";
-    }
-    return {};
-}
 
 // Bytes that a plain mode treats otherwise than g: what p takes back to 7-bit, and the
 // punctuation keys of the Hebrew layout, which k leaves alone.
@@ -102,7 +89,7 @@ void report_hebrew(const input_file& in) {
     line_source src(in);
     const std::string_view start = src.look_ahead(look_ahead_size);
     if (file_failed()) return;  // unread, it has no coding to tell
-    const text_kind kind = find_text_kind(start);
+    const text_kind kind = named_text_kind(start);
     std::string line = in.name ? in.name : "-";
     line += ": ";
     line += coding_name(kind.coding);
@@ -111,19 +98,25 @@ void report_hebrew(const input_file& in) {
         put_number(line, kind.words);
         line += kind.words == 1 ? " word" : " words";
     } else {
-        line += kind.order == text_order::visual ? ", visual order, " : ", logical order, ";
-        put_number(line, kind.hebrew);
-        line += " of ";
-        put_number(line, kind.words);
-        const bool jumble = kind.coding == hebrew_coding::seven_bit || kind.coding == hebrew_coding::keyboard;
-        line += jumble ? " words read as Hebrew" : " Hebrew words read better in this order";
-        if (kind.words > 0) {
-            line += " (";
-            put_number(line, kind.hebrew * 100 / kind.words);
-            line += "%)";
+        line.append(", ").append(order_name(kind.order)).append(" order, ");
+        if (const std::string_view named = what_was_named(); !named.empty()) {
+            line += named;
+        } else {
+            put_number(line, kind.hebrew);
+            line += " of ";
+            put_number(line, kind.words);
+            const bool jumble = kind.coding == hebrew_coding::seven_bit || kind.coding == hebrew_coding::keyboard;
+            line += jumble ? " words read as Hebrew" : " Hebrew words read better in this order";
+            if (kind.words > 0) {
+                line += " (";
+                put_number(line, kind.hebrew * 100 / kind.words);
+                line += "%)";
+            }
         }
     }
-    const std::string_view modes = plain_modes(kind, start);
+    // Typed keys in visual order only come named, and no plain mode reads them.
+    const bool visual_keys = kind.coding == hebrew_coding::keyboard && kind.order == text_order::visual;
+    const std::string_view modes = visual_keys ? std::string_view() : plain_modes(kind, start);
     line += "; plain modes: ";
     line += modes.empty() ? "none" : modes;
     line += '\n';

@@ -7,6 +7,7 @@
 
 #include "convert/maps/code_pages.h"
 #include "convert/guess/line_source.h"
+#include "convert/guess/named_kind.h"
 #include "convert/guess/text_kind.h"
 #include "convert/utf8/utf8_kernel.h"
 #include "convert/utf8/utf8_repair.h"
@@ -212,7 +213,9 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
 void recover_hebrew(const input_file& in) {
     line_source src(in);
     output_buffer out;
-    const text_kind kind = copy_until_hebrew(src, out);
+    // A coding named is converted from the start: no stretch before the Hebrew is left as it was.
+    const text_kind kind = kind_named().coding ? named_text_kind(src.look_ahead(look_ahead_size))
+                                               : with_named_order(copy_until_hebrew(src, out));
     const bool visual = kind.order == text_order::visual;
     switch (kind.coding) {
         case hebrew_coding::none: return;

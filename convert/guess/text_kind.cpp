@@ -150,6 +150,21 @@ bool holds_hebrew(const word_counts& c, bool late) {
            (c.listed_apart >= 2 && c.hebrew * 8 >= c.words);
 }
 
+// A line that holds valid UTF-8 past ASCII is no jumble: neither weighed nor recovered.
+void read_lines(jumble_decoder& decoder, std::string_view text) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        const std::string_view line = text.substr(at, end - at);
+        at = end;
+        if (holds_utf8_text(line)) continue;
+        out.clear();
+        decoder.recover_line(line, out);
+    }
+}
+
 text_kind jumble_kind(std::string_view text, bool late) {
     struct candidate {
         hebrew_coding coding;
@@ -160,19 +175,7 @@ text_kind jumble_kind(std::string_view text, bool late) {
         {hebrew_coding::seven_bit, text_order::visual, {seven_bit_reading, true}},
         {hebrew_coding::keyboard, text_order::logical, {keyboard_reading, false}},
     };
-    std::string out;
-    for (candidate& c : candidates) {
-        std::size_t at = 0;
-        while (at < text.size()) {
-            std::size_t end = text.find('\n', at);
-            end = end == std::string_view::npos ? text.size() : end + 1;
-            const std::string_view line = text.substr(at, end - at);
-            at = end;
-            if (holds_utf8_text(line)) continue;
-            out.clear();
-            c.decoder.recover_line(line, out);
-        }
-    }
+    for (candidate& c : candidates) read_lines(c.decoder, text);
     const candidate* best = &candidates[0];
     for (const candidate& c : candidates)
         if (c.decoder.counts().listed > best->decoder.counts().listed) best = &c;
@@ -215,6 +218,30 @@ text_kind find_text_kind(std::string_view text, bool late) {
     if (is_pc) return in_order(hebrew_coding::pc, pc);
     const bool windows = std::any_of(text.begin(), text.end(), [](char c) { return windows_1255_only(static_cast<unsigned char>(c)); });
     return in_order(windows ? hebrew_coding::windows : hebrew_coding::iso, iso);
+}
+
+text_kind find_text_kind_as(hebrew_coding coding, std::string_view text) {
+    switch (coding) {
+        case hebrew_coding::none: return {};
+        case hebrew_coding::utf8: return in_order(coding, weigh_runs(utf8_letters(text)));
+        case hebrew_coding::pc: return in_order(coding, weigh_runs(letters_only(text, pc_letter_of)));
+        case hebrew_coding::pc_and_iso: {
+            auto either_letter_of = [](unsigned char c) { return pc_letter_of(c) >= 0 ? pc_letter_of(c) : iso_letter_of(c); };
+            return in_order(coding, weigh_runs(letters_only(text, either_letter_of)));
+        }
+        case hebrew_coding::iso:
+        case hebrew_coding::windows: return in_order(coding, weigh_runs(letters_only(text, iso_letter_of)));
+        case hebrew_coding::seven_bit:
+        case hebrew_coding::keyboard: break;
+    }
+    const bool keys = coding == hebrew_coding::keyboard;
+    jumble_decoder logical(keys ? keyboard_reading : seven_bit_reading, false);
+    jumble_decoder visual(seven_bit_reading, true);
+    read_lines(logical, text);
+    if (!keys) read_lines(visual, text);
+    const bool is_visual = !keys && visual.counts().listed > logical.counts().listed;
+    const word_counts& counts = is_visual ? visual.counts() : logical.counts();
+    return {coding, is_visual ? text_order::visual : text_order::logical, counts.words, counts.hebrew};
 }
 
 }  // namespace zefta

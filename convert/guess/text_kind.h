@@ -27,4 +27,7 @@ text_kind find_text_kind(std::string_view from_start, bool late = false);
 // words read as.
 bool holds_utf8_text(std::string_view line);
 
+// The order alone judged, the text read as this coding; typed keys are always judged logical.
+text_kind find_text_kind_as(hebrew_coding coding, std::string_view from_start);
+
 }  // namespace zefta

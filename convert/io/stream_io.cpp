@@ -1,8 +1,10 @@
 #include "convert/io/stream_io.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include "convert/io/platform.h"
 
@@ -17,6 +19,10 @@ const char* output_name = nullptr;
 }  // namespace
 
 void fail(std::string_view what, std::string_view name) {
+    // Threads may fail at once, as when memory runs out: the first says so and ends the run.
+    static std::atomic<bool> failing{false};
+    if (failing.exchange(true))
+        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
     platform::abandon_replacement();
     platform::write_error(what, name, "\n");
     std::_Exit(1);
