@@ -10,6 +10,7 @@
 #include "convert/guess/text_kind.h"
 #include "convert/utf8/utf8_kernel.h"
 #include "convert/utf8/utf8_repair.h"
+#include "convert/logical/logical_kernel.h"
 #include "convert/logical/logical_lines.h"
 #include "convert/guess/split_ahead.h"
 #include "convert/guess/word_decision.h"
@@ -126,25 +127,79 @@ void put_logical(const std::string& visual_line, output_buffer& out) {
     logical_line(bytes(visual_line), visual_line.size(), at, scratch);
 }
 
-// Lines in visual order: each is made UTF-8, then put in logical order.
+// A line in visual order made UTF-8, then put in logical order: the way for any line.
+void visual_line(const utf8_kernel& kernel, bool utf8, std::string_view in, std::string& line, output_buffer& out) {
+    line.clear();
+    if (utf8) {
+        line.resize(3 * in.size());
+        std::size_t written;
+        repair_utf8(bytes(in), in.size(), true, reinterpret_cast<unsigned char*>(line.data()), &written);
+        line.resize(written);
+    } else {
+        conversion_faults ignored;
+        line.resize(3 * in.size() + utf8_slack);
+        line.resize(to_utf8(kernel, bytes(in), in.size(), reinterpret_cast<unsigned char*>(line.data()), ignored, 0));
+    }
+    put_logical(line, out);
+}
+
+// The bytes of an 8-bit line that mode l reorders as their characters would be in UTF-8: ASCII
+// and the coding's letters. Those letters all sit on one side of 0xC0, so that no such line reads
+// as UTF-8 to l. Returns the length of the stretch of them at the start of p.
+std::size_t reordered_alike(const code_page& page, const unsigned char* p, std::size_t n) {
+    const unsigned char first = letter_table[0].*page.letters;
+    auto odd = [first](unsigned char b) {
+        return static_cast<unsigned char>((b >> 7) & (static_cast<unsigned char>(b - first) >= letter_count));
+    };
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {  // a loop the compiler makes a vector one
+        unsigned char any = 0;
+        for (std::size_t k = 0; k < 32; ++k) any |= odd(p[i + k]);
+        if (any) break;
+    }
+    while (i < n && !odd(p[i])) ++i;
+    return i;
+}
+
+// Lines in visual order. Whole lines that l reads alike in their coding and in UTF-8 are put in
+// logical order a stretch at a time and then made UTF-8; any other line goes by visual_line.
 void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) {
+    const bool utf8 = kind.coding == hebrew_coding::utf8;
     const utf8_kernel kernel = prepare_utf8_kernel(page_of(kind.coding));
+    // Where l might read a line otherwise: in UTF-8 an ill-formed byte, else one not alike.
+    auto first_odd = [&](const unsigned char* p, std::size_t n) {
+        return utf8 ? well_formed_prefix(p, n) : reordered_alike(page_of(kind.coding), p, n);
+    };
+    reorder_scratch scratch;
+    std::vector<unsigned char> logical(line_source::longest_line);
     std::string line;
     while (true) {
-        const std::string_view in = src.next_line();
-        if (in.empty()) return;
-        line.clear();
-        if (kind.coding == hebrew_coding::utf8) {
-            line.resize(3 * in.size());
-            std::size_t written;
-            repair_utf8(bytes(in), in.size(), true, reinterpret_cast<unsigned char*>(line.data()), &written);
-            line.resize(written);
-        } else {
-            conversion_faults ignored;
-            line.resize(3 * in.size() + utf8_slack);
-            line.resize(to_utf8(kernel, bytes(in), in.size(), reinterpret_cast<unsigned char*>(line.data()), ignored, 0));
+        std::string_view ahead = src.look_ahead(line_source::longest_line);
+        if (ahead.empty()) return;
+        const std::size_t last_feed = ahead.rfind('\n');
+        if (last_feed == std::string_view::npos) {  // a piece of a long line, or the last line
+            visual_line(kernel, utf8, src.next_line(), line, out);
+            out.flush_if_full();
+            continue;
         }
-        put_logical(line, out);
+        const unsigned char* text = bytes(src.take(last_feed + 1));
+        const std::size_t n = last_feed + 1;
+        for (std::size_t at = 0; at < n;) {
+            const std::size_t odd = at + first_odd(text + at, n - at);
+            std::size_t end = odd;  // the lines before the one that holds the odd byte
+            while (end > at && text[end - 1] != '\n') --end;
+            if (end > at && utf8) {
+                logical_complete_lines(text + at, end - at, out.room(end - at), scratch);
+            } else if (end > at) {
+                logical_complete_lines(text + at, end - at, logical.data(), scratch);
+                to_utf8_text(kernel, {reinterpret_cast<const char*>(logical.data()), end - at}, out);
+            }
+            if (odd == n) break;
+            const auto* feed = static_cast<const unsigned char*>(std::memchr(text + odd, '\n', n - odd));
+            const auto line_end = static_cast<std::size_t>(feed + 1 - text);
+            visual_line(kernel, utf8, {reinterpret_cast<const char*>(text + end), line_end - end}, line, out);
+            at = line_end;
+        }
         out.flush_if_full();
     }
 }
