@@ -172,6 +172,8 @@ void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     };
     reorder_scratch scratch;
     std::vector<unsigned char> logical(line_source::longest_line);
+    const utf8_kernel iso_kernel = prepare_utf8_kernel(iso_8859_8);
+    std::vector<unsigned char> iso(utf8 ? line_source::longest_line + utf8_slack : 0);
     std::string line;
     while (true) {
         std::string_view ahead = src.look_ahead(line_source::longest_line);
@@ -188,11 +190,21 @@ void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) 
             const std::size_t odd = at + first_odd(text + at, n - at);
             std::size_t end = odd;  // the lines before the one that holds the odd byte
             while (end > at && text[end - 1] != '\n') --end;
-            if (end > at && utf8) {
-                logical_complete_lines(text + at, end - at, out.room(end - at), scratch);
-            } else if (end > at) {
-                logical_complete_lines(text + at, end - at, logical.data(), scratch);
-                to_utf8_text(kernel, {reinterpret_cast<const char*>(logical.data()), end - at}, out);
+            const unsigned char* eight_bit = text + at;
+            std::size_t length = end - at;
+            if (length > 0 && utf8) {
+                // Lines of ASCII and letters alone are ISO Hebrew lines to l, and faster so.
+                conversion_faults faults;
+                length = from_utf8(iso_kernel, text + at, end - at, true, iso.data(), faults, 1).written;
+                eight_bit = iso.data();
+                if (faults.count > 0 || reordered_alike(iso_8859_8, iso.data(), length) < length) {
+                    logical_complete_lines(text + at, end - at, out.room(end - at), scratch);
+                    length = 0;
+                }
+            }
+            if (length > 0) {
+                logical_complete_lines(eight_bit, length, logical.data(), scratch);
+                to_utf8_text(utf8 ? iso_kernel : kernel, {reinterpret_cast<const char*>(logical.data()), length}, out);
             }
             if (odd == n) break;
             const auto* feed = static_cast<const unsigned char*>(std::memchr(text + odd, '\n', n - odd));
