@@ -72,12 +72,16 @@ std::string_view closed_tag(std::string_view line, const jumble_decoder::word& w
 // How the text read a word of two letters or more, for the next time it writes it; a letter
 // alone is read by its neighbours, not by itself. The word may have left the cache since.
 inline void jumble_decoder::remember_reading(const word& w) {
+    static_assert(sizeof(known_word) == 8 && most_readings < 128);
     if (w.end - w.begin < 2) return;
     known_word& k = known_[w.known_at];
     if (k.fingerprint != tag_of(w.fingerprint)) return;
-    std::uint8_t& readings = w.hebrew ? k.read_hebrew : k.read_english;
+    const unsigned readings = w.hebrew ? k.read_hebrew : k.read_english;
     if (readings == most_readings) return;
-    const int step = reading_step[readings++];
+    const auto more = static_cast<std::uint8_t>(readings + 1);
+    if (w.hebrew) k.read_hebrew = more;
+    else k.read_english = more;
+    const int step = reading_step[readings];
     k.hebrew_gain = static_cast<std::int16_t>(k.hebrew_gain + (w.hebrew ? step : -step));
 }
 
@@ -243,8 +247,11 @@ void jumble_decoder::remember_latin(std::string_view text, std::uint64_t fingerp
     if (latin_known_.empty()) latin_known_.resize(latin_known_words);
     latin_word& known = latin_known_[fingerprint & (latin_known_words - 1)];
     const std::uint32_t tag = tag_of(fingerprint);
-    if (known.fingerprint != tag) known = {tag, latin_slot(text)};
-    if (known.slot.second != 0) latin_seen_[known.slot.first] = known.slot.second;
+    if (known.fingerprint != tag) {
+        const auto [at, as] = latin_slot(text);
+        known = {tag, static_cast<std::uint32_t>(at), as};
+    }
+    if (known.seen_as != 0) latin_seen_[known.seen_at] = known.seen_as;
 }
 
 // Where the word goes in latin_seen_, and what it puts there; 0 for a word that goes nowhere.
@@ -297,7 +304,8 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
     // Kept in sixteenths of a bit, in 16 bits.
     const double gain = std::clamp(letters_gain(latin_, scratch_, grave_is_letter_, listed), -2000.0, 2000.0);
     const bool latin_name = may_be_latin_name(reading_, visual_, text);
-    k = {fingerprint, static_cast<std::int16_t>(std::lround(gain * 16)), listed, latin_name};
+    k = {.fingerprint = fingerprint, .hebrew_gain = static_cast<std::int16_t>(std::lround(gain * 16)), .listed = listed,
+         .latin_name = latin_name};
     return k;
 }
 
