@@ -32,6 +32,10 @@ class jumble_decoder {
 public:
     // In visual order a Hebrew word's letters are read from its end.
     jumble_decoder(const jumble_reading& reading, bool visual);
+    // Its tables are kept for the next decoder.
+    ~jumble_decoder();
+    jumble_decoder(const jumble_decoder&) = delete;
+    jumble_decoder& operator=(const jumble_decoder&) = delete;
 
     // Appends the line with every Hebrew word in ISO Hebrew letters and the rest as it was.
     void recover_line(std::string_view line, std::string& out);
@@ -132,6 +136,8 @@ private:
     // and again.
     static constexpr std::size_t latin_known_words = 1 << 14;
     std::vector<latin_word> latin_known_;  // the names met, made on first use
+    struct spare_tables;
+    static spare_tables& spare();
 };
 
 }  // namespace zefta

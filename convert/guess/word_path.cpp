@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <mutex>
 #include <span>
 
 #include "convert/guess/costs.h"
@@ -85,11 +86,44 @@ inline void jumble_decoder::remember_reading(const word& w) {
     k.hebrew_gain = static_cast<std::int16_t>(k.hebrew_gain + (w.hebrew ? step : -step));
 }
 
+// The tables of a decoder that has ended, for the next: clearing them again costs less than the
+// new pages that the system would clear.
+struct jumble_decoder::spare_tables {
+    std::mutex lock;
+    std::vector<known_word> known;
+    std::vector<latin_word> latin_known;
+};
+
+jumble_decoder::spare_tables& jumble_decoder::spare() {
+    static spare_tables tables;
+    return tables;
+}
+
+jumble_decoder::~jumble_decoder() {
+    spare_tables& s = spare();
+    const std::lock_guard hold(s.lock);
+    if (known_.capacity() > s.known.capacity()) known_.swap(s.known);
+    if (latin_known_.capacity() > s.latin_known.capacity()) latin_known_.swap(s.latin_known);
+}
+
+namespace {
+
+template <class Table>
+void take_spare(Table& table, Table& spare, std::mutex& lock, std::size_t size) {
+    {
+        const std::lock_guard hold(lock);
+        table.swap(spare);
+    }
+    table.assign(size, {});
+}
+
+}  // namespace
+
 // Each word of the line is weighed, and the chain of those whose language is decided scored from
 // the prior on as it grows.
 void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t count, double prior) {
     neutral_in_line_ = false;
-    if (known_.empty()) known_.resize(known_words);
+    if (known_.empty()) take_spare(known_, spare().known, spare().lock, known_words);
     // Their places in the cache are fetched while the first words are weighed.
     for (std::size_t n = 0; n < count; ++n)
         if (words[n].kind == word::either) __builtin_prefetch(known_set(words[n].fingerprint));
@@ -244,7 +278,7 @@ void jumble_decoder::remember_names(std::string_view line, const word& w) {
 // word has capitals in either coding; so is one it has kept in lower case, unless it is a Hebrew
 // word. What is found for a name is kept for the next time the text writes it.
 void jumble_decoder::remember_latin(std::string_view text, std::uint64_t fingerprint) {
-    if (latin_known_.empty()) latin_known_.resize(latin_known_words);
+    if (latin_known_.empty()) take_spare(latin_known_, spare().latin_known, spare().lock, latin_known_words);
     latin_word& known = latin_known_[fingerprint & (latin_known_words - 1)];
     const std::uint32_t tag = tag_of(fingerprint);
     if (known.fingerprint != tag) {
