@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <span>
 
@@ -108,13 +109,15 @@ jumble_decoder::~jumble_decoder() {
 
 namespace {
 
+// The tables' empty entries are zero bytes.
 template <class Table>
 void take_spare(Table& table, Table& spare, std::mutex& lock, std::size_t size) {
     {
         const std::lock_guard hold(lock);
         table.swap(spare);
     }
-    table.assign(size, {});
+    if (table.size() != size) table.resize(size);
+    else std::memset(static_cast<void*>(table.data()), 0, size * sizeof table[0]);
 }
 
 }  // namespace
