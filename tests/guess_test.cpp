@@ -289,8 +289,8 @@ jumble_and_hebrew many_lines() {
 }
 
 // Split ahead of their decision, each line comes out once, in its place, also where a long
-// line's pieces come between, with as many splitters as the cores give: the same bytes on all
-// of them and on two or four.
+// line's pieces come between: the same bytes on all the cores, and on two or four, whatever
+// number of splitters they get.
 TEST(Guess, ManyLinesComeOutInOrder) {
     const jumble_and_hebrew lines = many_lines();
     const std::string file = file_with(lines.jumble);

@@ -12,9 +12,9 @@ namespace {
 // take, large enough that a batch is handed over seldom.
 constexpr std::size_t batch_text = 32 * 1024;
 
-// The decision is the part that one thread must do; beside it, three splitters keep ahead on
-// this machine, and more only wait.
-constexpr unsigned most_splitters = 3;
+// The split takes about half as long again as the decision, so that beside the decoder's
+// thread two splitters keep ahead and a third only waits.
+constexpr unsigned most_splitters = 2;
 
 }  // namespace
 
