@@ -161,14 +161,36 @@ std::size_t reordered_alike(const code_page& page, const unsigned char* p, std::
     return i;
 }
 
-// Lines in visual order. Whole lines that l reads alike in their coding and in UTF-8 are put in
-// logical order a stretch at a time and then made UTF-8; any other line goes by visual_line.
+// The same for UTF-8: the length of the stretch of ASCII and letters at the start of p. In valid
+// UTF-8 a byte of 0x90-0xAA after 0xD7 alone is a letter's, so that the bytes tell it.
+std::size_t utf8_letters_alike(const unsigned char* p, std::size_t n) {
+    constexpr unsigned char lead = 0xD7, first = 0x90, last = 0xAA;
+    static_assert((0xC0 | first_hebrew_letter >> 6) == lead && (0x80 | (first_hebrew_letter & 0x3F)) == first &&
+                  (0x80 | ((first_hebrew_letter + letter_count - 1) & 0x3F)) == last);
+    auto odd = [](unsigned char b) {
+        return static_cast<unsigned char>((b >> 7) & (b != lead) & (static_cast<unsigned char>(b - first) > last - first));
+    };
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {  // a loop the compiler makes a vector one
+        unsigned char any = 0;
+        for (std::size_t k = 0; k < 32; ++k) any |= odd(p[i + k]);
+        if (any) break;
+    }
+    while (i < n && !odd(p[i])) ++i;
+    return i;
+}
+
+// Lines in visual order. Whole lines of ASCII and the coding's letters alone are put in logical
+// order a stretch at a time, as l puts ISO or PC Hebrew (UTF-8 made ISO Hebrew first), and then
+// made UTF-8; any other line goes by visual_line.
 void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) {
     const bool utf8 = kind.coding == hebrew_coding::utf8;
     const utf8_kernel kernel = prepare_utf8_kernel(page_of(kind.coding));
-    // Where l might read a line otherwise: in UTF-8 an ill-formed byte, else one not alike.
+    // The first byte past ASCII and the letters, or in UTF-8 past what is well-formed.
     auto first_odd = [&](const unsigned char* p, std::size_t n) {
-        return utf8 ? well_formed_prefix(p, n) : reordered_alike(page_of(kind.coding), p, n);
+        if (!utf8) return reordered_alike(page_of(kind.coding), p, n);
+        const std::size_t alike = utf8_letters_alike(p, n);
+        return well_formed_prefix(p, alike);
     };
     reorder_scratch scratch;
     std::vector<unsigned char> logical(line_source::longest_line);
@@ -194,13 +216,9 @@ void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) 
             std::size_t length = end - at;
             if (length > 0 && utf8) {
                 // Lines of ASCII and letters alone are ISO Hebrew lines to l, and faster so.
-                conversion_faults faults;
-                length = from_utf8(iso_kernel, text + at, end - at, true, iso.data(), faults, 1).written;
+                conversion_faults ignored;
+                length = from_utf8(iso_kernel, text + at, end - at, true, iso.data(), ignored, 1).written;
                 eight_bit = iso.data();
-                if (faults.count > 0 || reordered_alike(iso_8859_8, iso.data(), length) < length) {
-                    logical_complete_lines(text + at, end - at, out.room(end - at), scratch);
-                    length = 0;
-                }
             }
             if (length > 0) {
                 logical_complete_lines(eight_bit, length, logical.data(), scratch);
