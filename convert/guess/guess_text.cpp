@@ -143,14 +143,9 @@ void visual_line(const utf8_kernel& kernel, bool utf8, std::string_view in, std:
     put_logical(line, out);
 }
 
-// The bytes of an 8-bit line that mode l reorders as their characters would be in UTF-8: ASCII
-// and the coding's letters. Those letters all sit on one side of 0xC0, so that no such line reads
-// as UTF-8 to l. Returns the length of the stretch of them at the start of p.
-std::size_t reordered_alike(const code_page& page, const unsigned char* p, std::size_t n) {
-    const unsigned char first = letter_table[0].*page.letters;
-    auto odd = [first](unsigned char b) {
-        return static_cast<unsigned char>((b >> 7) & (static_cast<unsigned char>(b - first) >= letter_count));
-    };
+// The length of the stretch at the start of p without a byte that odd(b), which gives 0 or 1.
+template <class Odd>
+std::size_t without_odd(const unsigned char* p, std::size_t n, Odd odd) {
     std::size_t i = 0;
     for (; i + 32 <= n; i += 32) {  // a loop the compiler makes a vector one
         unsigned char any = 0;
@@ -161,23 +156,25 @@ std::size_t reordered_alike(const code_page& page, const unsigned char* p, std::
     return i;
 }
 
+// The bytes of an 8-bit line that mode l reorders as their characters would be in UTF-8: ASCII
+// and the coding's letters. Those letters all sit on one side of 0xC0, so that no such line reads
+// as UTF-8 to l. Returns the length of the stretch of them at the start of p.
+std::size_t reordered_alike(const code_page& page, const unsigned char* p, std::size_t n) {
+    const unsigned char first = letter_table[0].*page.letters;
+    return without_odd(p, n, [first](unsigned char b) {
+        return static_cast<unsigned char>((b >> 7) & (static_cast<unsigned char>(b - first) >= letter_count));
+    });
+}
+
 // The same for UTF-8: the length of the stretch of ASCII and letters at the start of p. In valid
 // UTF-8 a byte of 0x90-0xAA after 0xD7 alone is a letter's, so that the bytes tell it.
 std::size_t utf8_letters_alike(const unsigned char* p, std::size_t n) {
     constexpr unsigned char lead = 0xD7, first = 0x90, last = 0xAA;
     static_assert((0xC0 | first_hebrew_letter >> 6) == lead && (0x80 | (first_hebrew_letter & 0x3F)) == first &&
                   (0x80 | ((first_hebrew_letter + letter_count - 1) & 0x3F)) == last);
-    auto odd = [](unsigned char b) {
+    return without_odd(p, n, [](unsigned char b) {
         return static_cast<unsigned char>((b >> 7) & (b != lead) & (static_cast<unsigned char>(b - first) > last - first));
-    };
-    std::size_t i = 0;
-    for (; i + 32 <= n; i += 32) {  // a loop the compiler makes a vector one
-        unsigned char any = 0;
-        for (std::size_t k = 0; k < 32; ++k) any |= odd(p[i + k]);
-        if (any) break;
-    }
-    while (i < n && !odd(p[i])) ++i;
-    return i;
+    });
 }
 
 // Lines in visual order. Whole lines of ASCII and the coding's letters alone are put in logical
