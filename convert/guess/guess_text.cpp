@@ -177,56 +177,70 @@ std::size_t utf8_letters_alike(const unsigned char* p, std::size_t n) {
     });
 }
 
-// Lines in visual order. Whole lines of ASCII and the coding's letters alone are put in logical
-// order a stretch at a time, as l puts ISO or PC Hebrew (UTF-8 made ISO Hebrew first), and then
-// made UTF-8; any other line goes by visual_line.
-void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) {
-    const bool utf8 = kind.coding == hebrew_coding::utf8;
-    const utf8_kernel kernel = prepare_utf8_kernel(page_of(kind.coding));
-    // The first byte past ASCII and the letters, or in UTF-8 past what is well-formed.
-    auto first_odd = [&](const unsigned char* p, std::size_t n) {
-        if (!utf8) return reordered_alike(page_of(kind.coding), p, n);
-        const std::size_t alike = utf8_letters_alike(p, n);
-        return well_formed_prefix(p, alike);
-    };
-    reorder_scratch scratch;
-    std::vector<unsigned char> logical(line_source::longest_line);
-    const utf8_kernel iso_kernel = prepare_utf8_kernel(iso_8859_8);
-    std::vector<unsigned char> iso(utf8 ? line_source::longest_line + utf8_slack : 0);
-    std::string line;
-    while (true) {
-        std::string_view ahead = src.look_ahead(line_source::longest_line);
-        if (ahead.empty()) return;
-        const std::size_t last_feed = ahead.rfind('\n');
-        if (last_feed == std::string_view::npos) {  // a piece of a long line, or the last line
-            visual_line(kernel, utf8, src.next_line(), line, out);
-            out.flush_if_full();
-            continue;
-        }
-        const unsigned char* text = bytes(src.take(last_feed + 1));
-        const std::size_t n = last_feed + 1;
-        for (std::size_t at = 0; at < n;) {
-            const std::size_t odd = at + first_odd(text + at, n - at);
+// Lines in visual order into logical UTF-8. Whole lines of ASCII and the coding's letters alone
+// are put in logical order a stretch at a time, as l puts ISO or PC Hebrew (UTF-8 made ISO Hebrew
+// first), and then made UTF-8; any other line goes by visual_line.
+class visual_lines {
+public:
+    explicit visual_lines(hebrew_coding coding)
+        : utf8_(coding == hebrew_coding::utf8), page_(page_of(coding)), kernel_(prepare_utf8_kernel(page_)),
+          iso_kernel_(prepare_utf8_kernel(iso_8859_8)) {}
+
+    // text[0, n) holds whole lines; after the last line feed, if any, a line with none.
+    void put(const unsigned char* text, std::size_t n, output_buffer& out) {
+        std::size_t whole = n;
+        while (whole > 0 && text[whole - 1] != '\n') --whole;
+        if (logical_.size() < whole) logical_.resize(whole);
+        if (utf8_ && iso_.size() < whole + utf8_slack) iso_.resize(whole + utf8_slack);
+        for (std::size_t at = 0; at < whole;) {
+            const std::size_t odd = at + first_odd(text + at, whole - at);
             std::size_t end = odd;  // the lines before the one that holds the odd byte
             while (end > at && text[end - 1] != '\n') --end;
-            const unsigned char* eight_bit = text + at;
-            std::size_t length = end - at;
-            if (length > 0 && utf8) {
-                // Lines of ASCII and letters alone are ISO Hebrew lines to l, and faster so.
-                conversion_faults ignored;
-                length = from_utf8(iso_kernel, text + at, end - at, true, iso.data(), ignored, 1).written;
-                eight_bit = iso.data();
-            }
-            if (length > 0) {
-                logical_complete_lines(eight_bit, length, logical.data(), scratch);
-                to_utf8_text(utf8 ? iso_kernel : kernel, {reinterpret_cast<const char*>(logical.data()), length}, out);
-            }
-            if (odd == n) break;
-            const auto* feed = static_cast<const unsigned char*>(std::memchr(text + odd, '\n', n - odd));
+            put_alike(text + at, end - at, out);
+            if (odd == whole) break;
+            const auto* feed = static_cast<const unsigned char*>(std::memchr(text + odd, '\n', whole - odd));
             const auto line_end = static_cast<std::size_t>(feed + 1 - text);
-            visual_line(kernel, utf8, {reinterpret_cast<const char*>(text + end), line_end - end}, line, out);
+            visual_line(kernel_, utf8_, {reinterpret_cast<const char*>(text + end), line_end - end}, line_, out);
             at = line_end;
         }
+        if (whole < n) visual_line(kernel_, utf8_, {reinterpret_cast<const char*>(text + whole), n - whole}, line_, out);
+    }
+
+private:
+    // The first byte past ASCII and the letters, or in UTF-8 past what is well-formed.
+    std::size_t first_odd(const unsigned char* p, std::size_t n) const {
+        if (!utf8_) return reordered_alike(page_, p, n);
+        return well_formed_prefix(p, utf8_letters_alike(p, n));
+    }
+
+    void put_alike(const unsigned char* text, std::size_t n, output_buffer& out) {
+        if (n == 0) return;
+        if (utf8_) {
+            conversion_faults ignored;
+            n = from_utf8(iso_kernel_, text, n, true, iso_.data(), ignored, 1).written;
+            text = iso_.data();
+        }
+        logical_complete_lines(text, n, logical_.data(), scratch_);
+        to_utf8_text(utf8_ ? iso_kernel_ : kernel_, {reinterpret_cast<const char*>(logical_.data()), n}, out);
+    }
+
+    bool utf8_;
+    const code_page& page_;
+    utf8_kernel kernel_, iso_kernel_;
+    reorder_scratch scratch_;
+    std::vector<unsigned char> logical_, iso_;
+    std::string line_;
+};
+
+void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) {
+    visual_lines lines(kind.coding);
+    while (true) {
+        const std::string_view ahead = src.look_ahead(line_source::longest_line);
+        if (ahead.empty()) return;
+        const std::size_t last_feed = ahead.rfind('\n');
+        // Without a line feed, a piece of a long line or the last line.
+        const std::string_view text = last_feed == std::string_view::npos ? src.next_line() : src.take(last_feed + 1);
+        lines.put(bytes(text), text.size(), out);
         out.flush_if_full();
     }
 }
@@ -240,36 +254,34 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     if (first_lines.size() == look_ahead_size) first_lines = first_lines.substr(0, first_lines.rfind('\n') + 1);
     decoder.learn_words(first_lines);
     const utf8_kernel kernel = prepare_utf8_kernel(iso_8859_8);
+    visual_lines visual_iso(hebrew_coding::iso);
     split_ahead ahead(src, decoder);
-    std::string iso, utf8;
+    std::string iso;
     while (split_batch* batch = ahead.next()) {
         // The batch is copied whole and its lines' Hebrew words then read over in place.
-        const std::size_t start = visual ? 0 : iso.size();
-        if (!visual) iso.append(batch->text);
+        const std::size_t start = iso.size();
+        iso.append(batch->text);
         std::size_t line_start = 0, words_start = 0;
         for (const split_batch::line& line : batch->lines) {
             const std::string_view text = std::string_view(batch->text).substr(line_start, line.end - line_start);
-            if (visual) iso.assign(text);
             decoder.recover_split(text, batch->words.data() + words_start, line.words_end - words_start,
-                                  iso.data() + (visual ? 0 : start + line_start));
+                                  iso.data() + start + line_start);
             line_start = line.end;
             words_start = line.words_end;
-            if (!visual) continue;
-            // Each line in visual order is made UTF-8, then put in logical order.
-            conversion_faults ignored;
-            utf8.resize(3 * iso.size() + utf8_slack);
-            utf8.resize(to_utf8(kernel, bytes(iso), iso.size(), reinterpret_cast<unsigned char*>(utf8.data()), ignored, 0));
-            put_logical(utf8, out);
-            out.flush_if_full();
         }
-        // Lines in logical order are made UTF-8 a block at a time.
-        if (!visual && iso.size() >= block_size) {
+        // Lines in visual order are put in logical order a batch at a time, as ISO Hebrew; lines
+        // in logical order are made UTF-8 a block at a time.
+        if (visual) {
+            visual_iso.put(bytes(iso), iso.size(), out);
+            iso.clear();
+            out.flush_if_full();
+        } else if (iso.size() >= block_size) {
             to_utf8_text(kernel, iso, out);
             iso.clear();
             out.flush_if_full();
         }
     }
-    if (!iso.empty() && !visual) to_utf8_text(kernel, iso, out);
+    if (!iso.empty()) to_utf8_text(kernel, iso, out);
 }
 
 }  // namespace
