@@ -212,6 +212,21 @@ std::string in_coding(const code_page* page, const std::string& utf8) {
     return bytes;
 }
 
+// Visual lines of ASCII and letters, in UTF-8.
+std::vector<std::string> plain_visual_lines() {
+    std::vector<std::string> plain;
+    reorder_scratch scratch;
+    for (const std::string& line : {std::string("שלום לכולם, השבוע עברנו לשרת החדש של המשרד"),
+                                    std::string("הכתובת החדשה היא mail.example.org והשם שלכם לא השתנה (2)"),
+                                    std::string("מי שמשתמש ב-Thunderbird צריך לשנות את ההגדרות בתפריט Edit")}) {
+        std::string reversed(line.size(), '\0');
+        logical_line(reinterpret_cast<const unsigned char*>(line.data()), line.size(),
+                     reinterpret_cast<unsigned char*>(reversed.data()), scratch);
+        plain.push_back(reversed);
+    }
+    return plain;
+}
+
 // Lines that l would read otherwise as bytes than as the characters they stand for, among visual
 // lines that it reads alike either way: each odd one comes out as it would alone.
 TEST(Guess, VisualLinesReadAsTheirCharacters) {
@@ -231,16 +246,7 @@ TEST(Guess, VisualLinesReadAsTheirCharacters) {
         "«שלום» (abc) 12%", "שלום\u00A0עולם abc 3°", "x² µm שלום", "שלום \u200F\u200Eabc def",
         "שָׁלוֹם abc", "αβ שלום 1",
     };
-    std::vector<std::string> plain;  // visual lines of ASCII and letters
-    reorder_scratch scratch;
-    for (const std::string& line : {std::string("שלום לכולם, השבוע עברנו לשרת החדש של המשרד"),
-                                    std::string("הכתובת החדשה היא mail.example.org והשם שלכם לא השתנה (2)"),
-                                    std::string("מי שמשתמש ב-Thunderbird צריך לשנות את ההגדרות בתפריט Edit")}) {
-        std::string reversed(line.size(), '\0');
-        logical_line(reinterpret_cast<const unsigned char*>(line.data()), line.size(),
-                     reinterpret_cast<unsigned char*>(reversed.data()), scratch);
-        plain.push_back(reversed);
-    }
+    const std::vector<std::string> plain = plain_visual_lines();
     for (const coding& c : codings) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> lines;
@@ -264,6 +270,39 @@ TEST(Guess, VisualLinesReadAsTheirCharacters) {
         EXPECT_NE(report.out.find("visual order"), std::string::npos) << report.out;
         EXPECT_EQ(run_zefta({"g", file}).out, expected);
     }
+}
+
+// So too in visual 7-bit jumble, where the bytes past ASCII are letters in neither coding: each
+// line as the decoder recovers it after reading the text's first lines, then as it would alone.
+TEST(Guess, VisualJumbleLinesReadAsTheirCharacters) {
+    auto seven_bit = [](std::string iso) {
+        for (char& c : iso)
+            if (static_cast<unsigned char>(c) >= 0xE0) c = static_cast<char>(c - 0x80);
+        return iso;
+    };
+    const std::vector<std::string> plain = plain_visual_lines();
+    std::vector<std::string> lines;
+    for (int n = 0; n < 30; ++n) lines.push_back(seven_bit(in_coding(&iso_8859_8, plain[n % plain.size()])) + "\n");
+    for (const char* odd : {"mely ly \xA9 abc", "\xABmely\xBB (abc) 12%", "mely\xA0relm 3\xB0", "\xFE\xFD" "abc mely"}) {
+        lines.push_back(std::string(odd) + "\n");
+        lines.push_back(seven_bit(in_coding(&iso_8859_8, plain[0])) + "\n");
+    }
+    lines.push_back(seven_bit(in_coding(&iso_8859_8, plain[1])) + "\r\n");
+    lines.push_back(seven_bit(in_coding(&iso_8859_8, plain[2])));  // no line feed
+    std::string text;
+    for (const std::string& line : lines) text += line;
+    jumble_decoder decoder(seven_bit_reading, true);
+    decoder.learn_words(text);
+    std::string expected;
+    for (const std::string& line : lines) {
+        std::string recovered;
+        decoder.recover_line(line, recovered);
+        expected += visual_line_alone(&iso_8859_8, recovered);
+    }
+    const std::string file = file_with(text);
+    const outcome report = run_zefta({"G", file});
+    EXPECT_NE(report.out.find("7-bit old PC Hebrew, visual order"), std::string::npos) << report.out;
+    EXPECT_EQ(run_zefta({"g", file}).out, expected);
 }
 
 struct jumble_and_hebrew {
