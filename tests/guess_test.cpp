@@ -6,9 +6,13 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "convert/logical/logical_lines.h"
 #include "convert/maps/code_pages.h"
+#include "convert/utf8/utf8_kernel.h"
+#include "convert/utf8/utf8_repair.h"
 #include "convert/utf8/utf8.h"
 #include "convert/guess/word_decision.h"
 #include "convert/guess/word_model.h"
@@ -218,6 +222,129 @@ TEST(Guess, LongLinesKeepTheirCharacters) {
     EXPECT_EQ(run_zefta({"g", file_with(seven_bit)}).out, hebrew);
 }
 
+// The way g takes any visual line: the line alone made UTF-8, then put in logical order.
+std::string visual_line_alone(const code_page* page, const std::string& line) {
+    std::string utf8(3 * line.size() + utf8_slack, '\0');
+    auto* to = reinterpret_cast<unsigned char*>(utf8.data());
+    const auto* from = reinterpret_cast<const unsigned char*>(line.data());
+    if (page) {
+        conversion_faults ignored;
+        utf8.resize(to_utf8_scalar(*page, from, line.size(), to, ignored, 0));
+    } else {
+        std::size_t written;
+        repair_utf8(from, line.size(), true, to, &written);
+        utf8.resize(written);
+    }
+    std::string logical(utf8.size(), '\0');
+    reorder_scratch scratch;
+    logical_line(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size(),
+                 reinterpret_cast<unsigned char*>(logical.data()), scratch);
+    return logical;
+}
+
+std::string in_coding(const code_page* page, const std::string& utf8) {
+    if (!page) return utf8;
+    std::string bytes(utf8.size() + utf8_slack, '\0');
+    conversion_faults ignored;
+    bytes.resize(from_utf8_scalar(*page, reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size(), true,
+                                  reinterpret_cast<unsigned char*>(bytes.data()), ignored, 1)
+                     .written);
+    return bytes;
+}
+
+// Visual lines of ASCII and letters, in UTF-8.
+std::vector<std::string> plain_visual_lines() {
+    std::vector<std::string> plain;
+    reorder_scratch scratch;
+    for (const std::string& line : {std::string("שלום לכולם, השבוע עברנו לשרת החדש של המשרד"),
+                                    std::string("הכתובת החדשה היא mail.example.org והשם שלכם לא השתנה (2)"),
+                                    std::string("מי שמשתמש ב-Thunderbird צריך לשנות את ההגדרות בתפריט Edit")}) {
+        std::string reversed(line.size(), '\0');
+        logical_line(reinterpret_cast<const unsigned char*>(line.data()), line.size(),
+                     reinterpret_cast<unsigned char*>(reversed.data()), scratch);
+        plain.push_back(reversed);
+    }
+    return plain;
+}
+
+// Lines that l would read otherwise as bytes than as the characters they stand for, among visual
+// lines that it reads alike either way: each odd one comes out as it would alone.
+TEST(Guess, VisualLinesReadAsTheirCharacters) {
+    struct coding {
+        const char* name;
+        const code_page* page;  // none: UTF-8
+        std::string odd_bytes;  // a line that only its coding's bytes can hold
+    };
+    const coding codings[] = {
+        {"ISO", &iso_8859_8, "\xE0\xA0\xA0 \xF9\xEC\xE5\xED abc"},  // UTF-8 too, as bytes
+        {"PC", &code_page_862, "\xC2\x80\xC3\x81 abc"},             // UTF-8 too, as bytes
+        {"UTF-8", nullptr, "\xD7\xA9\xD7\x9C\xFF \xD7 abc"},         // ill-formed
+    };
+    // Signs that are neutral as bytes, and in Unicode a number, a Latin letter, a mirrored
+    // quotation mark, a mark or a direction.
+    const char* odd_characters[] = {
+        "«שלום» (abc) 12%", "שלום\u00A0עולם abc 3°", "x² µm שלום", "שלום \u200F\u200Eabc def",
+        "שָׁלוֹם abc", "αβ שלום 1",
+    };
+    const std::vector<std::string> plain = plain_visual_lines();
+    for (const coding& c : codings) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        for (int n = 0; n < 30; ++n) lines.push_back(in_coding(c.page, plain[n % plain.size()]) + "\n");
+        auto add = [&](const std::string& odd) {
+            lines.push_back(odd + "\n");
+            lines.push_back(in_coding(c.page, plain[0]) + "\n");
+        };
+        add(c.odd_bytes);
+        for (const char* odd : odd_characters) add(in_coding(c.page, odd));
+        lines.push_back(in_coding(c.page, plain[1]) + "\r\n");
+        lines.push_back(in_coding(c.page, odd_characters[0]) + "\r\n");
+        lines.push_back(in_coding(c.page, plain[2]));  // no line feed
+        std::string text, expected;
+        for (const std::string& line : lines) {
+            text += line;
+            expected += visual_line_alone(c.page, line);
+        }
+        const std::string file = file_with(text);
+        const outcome report = run_zefta({"G", file});
+        EXPECT_NE(report.out.find("visual order"), std::string::npos) << report.out;
+        EXPECT_EQ(run_zefta({"g", file}).out, expected);
+    }
+}
+
+// So too in visual 7-bit jumble, where the bytes past ASCII are letters in neither coding: each
+// line as the decoder recovers it after reading the text's first lines, then as it would alone.
+TEST(Guess, VisualJumbleLinesReadAsTheirCharacters) {
+    auto seven_bit = [](std::string iso) {
+        for (char& c : iso)
+            if (static_cast<unsigned char>(c) >= 0xE0) c = static_cast<char>(c - 0x80);
+        return iso;
+    };
+    const std::vector<std::string> plain = plain_visual_lines();
+    std::vector<std::string> lines;
+    for (int n = 0; n < 30; ++n) lines.push_back(seven_bit(in_coding(&iso_8859_8, plain[n % plain.size()])) + "\n");
+    for (const char* odd : {"mely ly \xA9 abc", "\xABmely\xBB (abc) 12%", "mely\xA0relm 3\xB0", "\xFE\xFD" "abc mely"}) {
+        lines.push_back(std::string(odd) + "\n");
+        lines.push_back(seven_bit(in_coding(&iso_8859_8, plain[0])) + "\n");
+    }
+    lines.push_back(seven_bit(in_coding(&iso_8859_8, plain[1])) + "\r\n");
+    lines.push_back(seven_bit(in_coding(&iso_8859_8, plain[2])));  // no line feed
+    std::string text;
+    for (const std::string& line : lines) text += line;
+    jumble_decoder decoder(seven_bit_reading, true);
+    decoder.learn_words(text);
+    std::string expected;
+    for (const std::string& line : lines) {
+        std::string recovered;
+        decoder.recover_line(line, recovered);
+        expected += visual_line_alone(&iso_8859_8, recovered);
+    }
+    const std::string file = file_with(text);
+    const outcome report = run_zefta({"G", file});
+    EXPECT_NE(report.out.find("7-bit old PC Hebrew, visual order"), std::string::npos) << report.out;
+    EXPECT_EQ(run_zefta({"g", file}).out, expected);
+}
+
 struct jumble_and_hebrew {
     std::string jumble, hebrew;
 };
@@ -241,11 +368,19 @@ jumble_and_hebrew many_lines() {
 }
 
 // Split ahead of their decision, each line comes out once, in its place, also where a long
-// line's pieces come between. Two threads split where there are three cores or more, one on
-// fewer.
+// line's pieces come between: the same bytes on all the cores, and on two or four, whatever
+// number of splitters they get.
 TEST(Guess, ManyLinesComeOutInOrder) {
     const jumble_and_hebrew lines = many_lines();
-    EXPECT_EQ(run_zefta({"g", file_with(lines.jumble)}).out, lines.hebrew);
+    const std::string file = file_with(lines.jumble);
+    EXPECT_EQ(run_zefta({"g", file}).out, lines.hebrew);
+    if (!on_linux || !std::filesystem::exists("/usr/bin/taskset")) return;
+    for (const unsigned cores : {2u, 4u}) {
+        if (std::thread::hardware_concurrency() < cores) continue;
+        SCOPED_TRACE(cores);
+        const std::string cpus = "0-" + std::to_string(cores - 1);
+        EXPECT_EQ(run_shell("exec taskset -c " + cpus + " \"$ZEFTA\" g '" + file + "'").out, lines.hebrew);
+    }
 }
 
 // One core, whatever the machine has: one thread splits.

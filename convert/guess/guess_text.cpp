@@ -11,6 +11,7 @@
 #include "convert/guess/text_kind.h"
 #include "convert/utf8/utf8_kernel.h"
 #include "convert/utf8/utf8_repair.h"
+#include "convert/logical/logical_kernel.h"
 #include "convert/logical/logical_lines.h"
 #include "convert/guess/split_ahead.h"
 #include "convert/guess/word_decision.h"
@@ -128,25 +129,120 @@ void put_logical(const std::string& visual_line, output_buffer& out) {
     logical_line(bytes(visual_line), visual_line.size(), at, scratch);
 }
 
-// Lines in visual order: each is made UTF-8, then put in logical order.
-void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) {
-    const utf8_kernel kernel = prepare_utf8_kernel(page_of(kind.coding));
-    std::string line;
-    while (true) {
-        const std::string_view in = src.next_line();
-        if (in.empty()) return;
-        line.clear();
-        if (kind.coding == hebrew_coding::utf8) {
-            line.resize(3 * in.size());
-            std::size_t written;
-            repair_utf8(bytes(in), in.size(), true, reinterpret_cast<unsigned char*>(line.data()), &written);
-            line.resize(written);
-        } else {
-            conversion_faults ignored;
-            line.resize(3 * in.size() + utf8_slack);
-            line.resize(to_utf8(kernel, bytes(in), in.size(), reinterpret_cast<unsigned char*>(line.data()), ignored, 0));
+// A line in visual order made UTF-8, then put in logical order: the way for any line.
+void visual_line(const utf8_kernel& kernel, bool utf8, std::string_view in, std::string& line, output_buffer& out) {
+    line.clear();
+    if (utf8) {
+        line.resize(3 * in.size());
+        std::size_t written;
+        repair_utf8(bytes(in), in.size(), true, reinterpret_cast<unsigned char*>(line.data()), &written);
+        line.resize(written);
+    } else {
+        conversion_faults ignored;
+        line.resize(3 * in.size() + utf8_slack);
+        line.resize(to_utf8(kernel, bytes(in), in.size(), reinterpret_cast<unsigned char*>(line.data()), ignored, 0));
+    }
+    put_logical(line, out);
+}
+
+// The length of the stretch at the start of p without a byte that odd(b), which gives 0 or 1.
+template <class Odd>
+std::size_t without_odd(const unsigned char* p, std::size_t n, Odd odd) {
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {  // a loop the compiler makes a vector one
+        unsigned char any = 0;
+        for (std::size_t k = 0; k < 32; ++k) any |= odd(p[i + k]);
+        if (any) break;
+    }
+    while (i < n && !odd(p[i])) ++i;
+    return i;
+}
+
+// The bytes of an 8-bit line that mode l reorders as their characters would be in UTF-8: ASCII
+// and the coding's letters. Those letters all sit on one side of 0xC0, so that no such line reads
+// as UTF-8 to l. Returns the length of the stretch of them at the start of p.
+std::size_t reordered_alike(const code_page& page, const unsigned char* p, std::size_t n) {
+    const unsigned char first = letter_table[0].*page.letters;
+    return without_odd(p, n, [first](unsigned char b) {
+        return static_cast<unsigned char>((b >> 7) & (static_cast<unsigned char>(b - first) >= letter_count));
+    });
+}
+
+// The same for UTF-8: the length of the stretch of ASCII and letters at the start of p. In valid
+// UTF-8 a byte of 0x90-0xAA after 0xD7 alone is a letter's, so that the bytes tell it.
+std::size_t utf8_letters_alike(const unsigned char* p, std::size_t n) {
+    constexpr unsigned char lead = 0xD7, first = 0x90, last = 0xAA;
+    static_assert((0xC0 | first_hebrew_letter >> 6) == lead && (0x80 | (first_hebrew_letter & 0x3F)) == first &&
+                  (0x80 | ((first_hebrew_letter + letter_count - 1) & 0x3F)) == last);
+    return without_odd(p, n, [](unsigned char b) {
+        return static_cast<unsigned char>((b >> 7) & (b != lead) & (static_cast<unsigned char>(b - first) > last - first));
+    });
+}
+
+// Lines in visual order into logical UTF-8. Whole lines of ASCII and the coding's letters alone
+// are put in logical order a stretch at a time, as l puts ISO or PC Hebrew (UTF-8 made ISO Hebrew
+// first), and then made UTF-8; any other line goes by visual_line.
+class visual_lines {
+public:
+    explicit visual_lines(hebrew_coding coding)
+        : utf8_(coding == hebrew_coding::utf8), page_(page_of(coding)), kernel_(prepare_utf8_kernel(page_)),
+          iso_kernel_(prepare_utf8_kernel(iso_8859_8)) {}
+
+    // text[0, n) holds whole lines; after the last line feed, if any, a line with none.
+    void put(const unsigned char* text, std::size_t n, output_buffer& out) {
+        std::size_t whole = n;
+        while (whole > 0 && text[whole - 1] != '\n') --whole;
+        if (logical_.size() < whole) logical_.resize(whole);
+        if (utf8_ && iso_.size() < whole + utf8_slack) iso_.resize(whole + utf8_slack);
+        for (std::size_t at = 0; at < whole;) {
+            const std::size_t odd = at + first_odd(text + at, whole - at);
+            std::size_t end = odd;  // the lines before the one that holds the odd byte
+            while (end > at && text[end - 1] != '\n') --end;
+            put_alike(text + at, end - at, out);
+            if (odd == whole) break;
+            const auto* feed = static_cast<const unsigned char*>(std::memchr(text + odd, '\n', whole - odd));
+            const auto line_end = static_cast<std::size_t>(feed + 1 - text);
+            visual_line(kernel_, utf8_, {reinterpret_cast<const char*>(text + end), line_end - end}, line_, out);
+            at = line_end;
         }
-        put_logical(line, out);
+        if (whole < n) visual_line(kernel_, utf8_, {reinterpret_cast<const char*>(text + whole), n - whole}, line_, out);
+    }
+
+private:
+    // The first byte past ASCII and the letters, or in UTF-8 past what is well-formed.
+    std::size_t first_odd(const unsigned char* p, std::size_t n) const {
+        if (!utf8_) return reordered_alike(page_, p, n);
+        return well_formed_prefix(p, utf8_letters_alike(p, n));
+    }
+
+    void put_alike(const unsigned char* text, std::size_t n, output_buffer& out) {
+        if (n == 0) return;
+        if (utf8_) {
+            conversion_faults ignored;
+            n = from_utf8(iso_kernel_, text, n, true, iso_.data(), ignored, 1).written;
+            text = iso_.data();
+        }
+        logical_complete_lines(text, n, logical_.data(), scratch_);
+        to_utf8_text(utf8_ ? iso_kernel_ : kernel_, {reinterpret_cast<const char*>(logical_.data()), n}, out);
+    }
+
+    bool utf8_;
+    const code_page& page_;
+    utf8_kernel kernel_, iso_kernel_;
+    reorder_scratch scratch_;
+    std::vector<unsigned char> logical_, iso_;
+    std::string line_;
+};
+
+void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) {
+    visual_lines lines(kind.coding);
+    while (true) {
+        const std::string_view ahead = src.look_ahead(line_source::longest_line);
+        if (ahead.empty()) return;
+        const std::size_t last_feed = ahead.rfind('\n');
+        // Without a line feed, a piece of a long line or the last line.
+        const std::string_view text = last_feed == std::string_view::npos ? src.next_line() : src.take(last_feed + 1);
+        lines.put(bytes(text), text.size(), out);
         out.flush_if_full();
     }
 }
@@ -160,52 +256,52 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     if (first_lines.size() == look_ahead_size) first_lines = first_lines.substr(0, first_lines.rfind('\n') + 1);
     decoder.learn_words(first_lines);
     const utf8_kernel kernel = prepare_utf8_kernel(iso_8859_8);
+    visual_lines visual_iso(hebrew_coding::iso);
     split_ahead ahead(src, decoder);
     std::string iso, utf8;
     std::size_t converted = 0;  // of iso, written out
     while (split_batch* batch = ahead.next()) {
         // The batch is copied whole and its lines' Hebrew words then read over in place.
-        const std::size_t start = visual ? 0 : iso.size();
-        if (!visual) iso.append(batch->text);
+        const std::size_t start = iso.size();
+        iso.append(batch->text);
         std::size_t line_start = 0, words_start = 0;
         for (const split_batch::line& line : batch->lines) {
             const std::string_view text = std::string_view(batch->text).substr(line_start, line.end - line_start);
             if (holds_utf8_text(text)) {  // kept as it is
+                const std::string_view before = std::string_view(iso).substr(converted, start + line_start - converted);
                 if (visual) {
+                    visual_iso.put(bytes(before), before.size(), out);
                     utf8.assign(text);
                     put_logical(utf8, out);
                 } else {
-                    to_utf8_text(kernel, std::string_view(iso).substr(converted, start + line_start - converted), out);
+                    to_utf8_text(kernel, before, out);
                     out.append(text);
-                    converted = start + line.end;
                 }
+                converted = start + line.end;
                 line_start = line.end;
                 words_start = line.words_end;
                 out.flush_if_full();
                 continue;
             }
-            if (visual) iso.assign(text);
             decoder.recover_split(text, batch->words.data() + words_start, line.words_end - words_start,
-                                  iso.data() + (visual ? 0 : start + line_start));
+                                  iso.data() + start + line_start);
             line_start = line.end;
             words_start = line.words_end;
-            if (!visual) continue;
-            // Each line in visual order is made UTF-8, then put in logical order.
-            conversion_faults ignored;
-            utf8.resize(3 * iso.size() + utf8_slack);
-            utf8.resize(to_utf8(kernel, bytes(iso), iso.size(), reinterpret_cast<unsigned char*>(utf8.data()), ignored, 0));
-            put_logical(utf8, out);
-            out.flush_if_full();
         }
-        // Lines in logical order are made UTF-8 a block at a time.
-        if (!visual && iso.size() >= block_size) {
-            to_utf8_text(kernel, std::string_view(iso).substr(converted), out);
+        // Lines in visual order are put in logical order a batch at a time, as ISO Hebrew; lines
+        // in logical order are made UTF-8 a block at a time.
+        if (visual || iso.size() >= block_size) {
+            const std::string_view rest = std::string_view(iso).substr(converted);
+            if (visual)
+                visual_iso.put(bytes(rest), rest.size(), out);
+            else
+                to_utf8_text(kernel, rest, out);
             iso.clear();
             converted = 0;
             out.flush_if_full();
         }
     }
-    if (!visual) to_utf8_text(kernel, std::string_view(iso).substr(converted), out);
+    to_utf8_text(kernel, std::string_view(iso).substr(converted), out);
 }
 
 }  // namespace

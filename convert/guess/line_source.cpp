@@ -6,19 +6,26 @@
 
 namespace zefta {
 
-line_source::line_source(const input_file& in) : in_(in), buffer_(2 * longest_line + block_size) {}
+line_source::line_source(const input_file& in)
+    : in_(in), capacity_(2 * longest_line + block_size), buffer_(std::make_unique_for_overwrite<unsigned char[]>(capacity_)) {}
 
 // Keeps reading until wanted bytes are buffered or the input ends.
 bool line_source::fill(std::size_t wanted) {
     if (end_ - begin_ >= wanted) return true;
-    if (buffer_.size() - begin_ < wanted + block_size) {
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    if (capacity_ - begin_ < wanted + block_size) {
+        if (capacity_ < wanted + block_size) {
+            auto larger = std::make_unique_for_overwrite<unsigned char[]>(wanted + block_size);
+            std::memcpy(larger.get(), buffer_.get() + begin_, end_ - begin_);
+            buffer_ = std::move(larger);
+            capacity_ = wanted + block_size;
+        } else {
+            std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+        }
         end_ -= begin_;
         begin_ = 0;
-        if (buffer_.size() < wanted + block_size) buffer_.resize(wanted + block_size);
     }
     while (!at_end_ && end_ - begin_ < wanted) {
-        const std::size_t got = read_block(in_, buffer_.data() + end_, buffer_.size() - end_);
+        const std::size_t got = read_block(in_, buffer_.get() + end_, capacity_ - end_);
         if (got == 0) at_end_ = true;
         end_ += got;
     }
@@ -27,12 +34,12 @@ bool line_source::fill(std::size_t wanted) {
 
 std::string_view line_source::look_ahead(std::size_t size) {
     fill(size);
-    return {reinterpret_cast<const char*>(buffer_.data() + begin_), std::min(size, end_ - begin_)};
+    return {reinterpret_cast<const char*>(buffer_.get() + begin_), std::min(size, end_ - begin_)};
 }
 
 std::string_view line_source::take(std::size_t size) {
     size = std::min(size, end_ - begin_);
-    const std::string_view taken{reinterpret_cast<const char*>(buffer_.data() + begin_), size};
+    const std::string_view taken{reinterpret_cast<const char*>(buffer_.get() + begin_), size};
     begin_ += size;
     return taken;
 }
@@ -40,7 +47,7 @@ std::string_view line_source::take(std::size_t size) {
 std::string_view line_source::next_line() {
     std::size_t searched = 0;
     for (;;) {
-        const unsigned char* start = buffer_.data() + begin_;
+        const unsigned char* start = buffer_.get() + begin_;
         const std::size_t have = std::min(end_ - begin_, longest_line);
         const void* feed = std::memchr(start + searched, '\n', have - searched);
         std::size_t length = have;
@@ -72,7 +79,7 @@ std::string_view line_source::next_block() {
         begin_ = end_ = 0;
         if (!at_end_) fill(1);
     }
-    const std::string_view block{reinterpret_cast<const char*>(buffer_.data() + begin_), end_ - begin_};
+    const std::string_view block{reinterpret_cast<const char*>(buffer_.get() + begin_), end_ - begin_};
     begin_ = end_;
     return block;
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "convert/io/stream_io.h"
 
@@ -33,7 +33,9 @@ private:
     bool fill(std::size_t wanted);
 
     const input_file& in_;
-    std::vector<unsigned char> buffer_;
+    // Not cleared: a short input touches only the pages that it fills.
+    std::size_t capacity_;
+    std::unique_ptr<unsigned char[]> buffer_;
     std::size_t begin_ = 0, end_ = 0;
     bool at_end_ = false;
 };

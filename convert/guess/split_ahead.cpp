@@ -22,6 +22,8 @@ split_ahead::split_ahead(line_source& src, const jumble_decoder& decoder) : src_
     // One splitter where the cores are two or fewer, or their number is not known. Where no
     // thread can start, as under a limit of processes or of memory, each batch is split when it
     // is asked for.
+    // A text of one batch or less is split sooner than a thread starts.
+    if (src_.look_ahead(batch_text + 1).size() <= batch_text) return;
     const unsigned cores = platform::usable_cores();
     const unsigned splitters = std::clamp(cores, 2u, most_splitters + 1) - 1;
     try {

@@ -169,17 +169,23 @@ text_kind jumble_kind(std::string_view text, bool late) {
     struct candidate {
         hebrew_coding coding;
         text_order order;
-        jumble_decoder decoder;
+        const jumble_reading& reading;
+        word_counts counts;
     } candidates[] = {
-        {hebrew_coding::seven_bit, text_order::logical, {seven_bit_reading, false}},
-        {hebrew_coding::seven_bit, text_order::visual, {seven_bit_reading, true}},
-        {hebrew_coding::keyboard, text_order::logical, {keyboard_reading, false}},
+        {hebrew_coding::seven_bit, text_order::logical, seven_bit_reading, {}},
+        {hebrew_coding::seven_bit, text_order::visual, seven_bit_reading, {}},
+        {hebrew_coding::keyboard, text_order::logical, keyboard_reading, {}},
     };
-    for (candidate& c : candidates) read_lines(c.decoder, text);
+    for (candidate& c : candidates) {
+        // One decoder at a time, so that each takes the memory of the one before.
+        jumble_decoder decoder(c.reading, c.order == text_order::visual);
+        read_lines(decoder, text);
+        c.counts = decoder.counts();
+    }
     const candidate* best = &candidates[0];
     for (const candidate& c : candidates)
-        if (c.decoder.counts().listed > best->decoder.counts().listed) best = &c;
-    const word_counts& counts = best->decoder.counts();
+        if (c.counts.listed > best->counts.listed) best = &c;
+    const word_counts& counts = best->counts;
     if (!holds_hebrew(counts, late)) return {hebrew_coding::none, text_order::logical, counts.words, 0};
     return {best->coding, best->order, counts.words, counts.hebrew};
 }

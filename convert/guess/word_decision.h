@@ -33,6 +33,10 @@ class jumble_decoder {
 public:
     // In visual order a Hebrew word's letters are read from its end.
     jumble_decoder(const jumble_reading& reading, bool visual);
+    // Its tables are kept for the next decoder.
+    ~jumble_decoder();
+    jumble_decoder(const jumble_decoder&) = delete;
+    jumble_decoder& operator=(const jumble_decoder&) = delete;
 
     // Appends the line with every Hebrew word in ISO Hebrew letters and the rest as it was.
     void recover_line(std::string_view line, std::string& out);
@@ -77,12 +81,15 @@ private:
     struct known_word {
         std::uint32_t fingerprint = 0;  // 0: an empty slot
         std::int16_t hebrew_gain = 0;   // in sixteenths of a bit, with what the text's readings say
-        bool listed = false;
+        // How often the text has read the word as Hebrew and as English, up to most_readings;
+        // with the flags in their bytes, so that the cache's pages that a short text touches are
+        // fewer.
+        std::uint8_t read_hebrew : 7 = 0;
+        bool listed : 1 = false;
+        std::uint8_t read_english : 7 = 0;
         // Its letters, without the marks around them, are three or more in lower case, and in
         // neither word list: a name, if a line of English writes it.
-        bool latin_name = false;
-        // How often the text has read the word as Hebrew and as English, up to most_readings.
-        std::uint8_t read_hebrew = 0, read_english = 0;
+        bool latin_name : 1 = false;
     };
     static constexpr std::uint8_t most_readings = 63;
     static constexpr std::size_t known_words = 1 << 15, known_ways = 4;
@@ -124,12 +131,14 @@ private:
     // in the word lists.
     struct latin_word {
         std::uint32_t fingerprint = 0;  // 0: an empty slot
-        std::pair<std::size_t, std::uint32_t> slot;
+        std::uint32_t seen_at = 0, seen_as = 0;  // latin_slot's
     };
     // As many as latin_seen_ has places: with fewer, a text with many names looks them up again
     // and again.
     static constexpr std::size_t latin_known_words = 1 << 14;
     std::vector<latin_word> latin_known_;  // the names met, made on first use
+    struct spare_tables;
+    static spare_tables& spare();
 };
 
 }  // namespace zefta

@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <mutex>
 #include <span>
 
 #include "convert/guess/costs.h"
@@ -72,20 +74,59 @@ std::string_view closed_tag(std::string_view line, const jumble_decoder::word& w
 // How the text read a word of two letters or more, for the next time it writes it; a letter
 // alone is read by its neighbours, not by itself. The word may have left the cache since.
 inline void jumble_decoder::remember_reading(const word& w) {
+    static_assert(sizeof(known_word) == 8 && most_readings < 128);
     if (w.end - w.begin < 2) return;
     known_word& k = known_[w.known_at];
     if (k.fingerprint != tag_of(w.fingerprint)) return;
-    std::uint8_t& readings = w.hebrew ? k.read_hebrew : k.read_english;
+    const unsigned readings = w.hebrew ? k.read_hebrew : k.read_english;
     if (readings == most_readings) return;
-    const int step = reading_step[readings++];
+    const auto more = static_cast<std::uint8_t>(readings + 1);
+    if (w.hebrew) k.read_hebrew = more;
+    else k.read_english = more;
+    const int step = reading_step[readings];
     k.hebrew_gain = static_cast<std::int16_t>(k.hebrew_gain + (w.hebrew ? step : -step));
 }
+
+// The tables of a decoder that has ended, for the next: clearing them again costs less than the
+// new pages that the system would clear.
+struct jumble_decoder::spare_tables {
+    std::mutex lock;
+    std::vector<known_word> known;
+    std::vector<latin_word> latin_known;
+};
+
+jumble_decoder::spare_tables& jumble_decoder::spare() {
+    static spare_tables tables;
+    return tables;
+}
+
+jumble_decoder::~jumble_decoder() {
+    spare_tables& s = spare();
+    const std::lock_guard hold(s.lock);
+    if (known_.capacity() > s.known.capacity()) known_.swap(s.known);
+    if (latin_known_.capacity() > s.latin_known.capacity()) latin_known_.swap(s.latin_known);
+}
+
+namespace {
+
+// The tables' empty entries are zero bytes.
+template <class Table>
+void take_spare(Table& table, Table& spare, std::mutex& lock, std::size_t size) {
+    {
+        const std::lock_guard hold(lock);
+        table.swap(spare);
+    }
+    if (table.size() != size) table.resize(size);
+    else std::memset(static_cast<void*>(table.data()), 0, size * sizeof table[0]);
+}
+
+}  // namespace
 
 // Each word of the line is weighed, and the chain of those whose language is decided scored from
 // the prior on as it grows.
 void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t count, double prior) {
     neutral_in_line_ = false;
-    if (known_.empty()) known_.resize(known_words);
+    if (known_.empty()) take_spare(known_, spare().known, spare().lock, known_words);
     // Their places in the cache are fetched while the first words are weighed.
     for (std::size_t n = 0; n < count; ++n)
         if (words[n].kind == word::either) __builtin_prefetch(known_set(words[n].fingerprint));
@@ -260,11 +301,14 @@ void jumble_decoder::remember_names(std::string_view line, const word& w) {
 // word has capitals in either coding; so is one it has kept in lower case, unless it is a Hebrew
 // word. What is found for a name is kept for the next time the text writes it.
 void jumble_decoder::remember_latin(std::string_view text, std::uint64_t fingerprint) {
-    if (latin_known_.empty()) latin_known_.resize(latin_known_words);
+    if (latin_known_.empty()) take_spare(latin_known_, spare().latin_known, spare().lock, latin_known_words);
     latin_word& known = latin_known_[fingerprint & (latin_known_words - 1)];
     const std::uint32_t tag = tag_of(fingerprint);
-    if (known.fingerprint != tag) known = {tag, latin_slot(text)};
-    if (known.slot.second != 0) latin_seen_[known.slot.first] = known.slot.second;
+    if (known.fingerprint != tag) {
+        const auto [at, as] = latin_slot(text);
+        known = {tag, static_cast<std::uint32_t>(at), as};
+    }
+    if (known.seen_as != 0) latin_seen_[known.seen_at] = known.seen_as;
 }
 
 // Where the word goes in latin_seen_, and what it puts there; 0 for a word that goes nowhere.
@@ -317,7 +361,8 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
     // Kept in sixteenths of a bit, in 16 bits.
     const double gain = std::clamp(letters_gain(latin_, scratch_, grave_is_letter_, listed), -2000.0, 2000.0);
     const bool latin_name = may_be_latin_name(reading_, visual_, text);
-    k = {fingerprint, static_cast<std::int16_t>(std::lround(gain * 16)), listed, latin_name};
+    k = {.fingerprint = fingerprint, .hebrew_gain = static_cast<std::int16_t>(std::lround(gain * 16)), .listed = listed,
+         .latin_name = latin_name};
     return k;
 }
 
