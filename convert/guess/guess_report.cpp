@@ -5,6 +5,7 @@
 #include "convert/guess/guess_text.h"
 #include "convert/guess/line_source.h"
 #include "convert/guess/jumble_reading.h"
+#include "convert/guess/mojibake.h"
 #include "convert/guess/text_kind.h"
 
 namespace zefta {
@@ -20,6 +21,17 @@ std::string_view coding_name(hebrew_coding coding) {
         case hebrew_coding::pc_and_iso: return "PC and ISO Hebrew mixed";
         case hebrew_coding::seven_bit: return "7-bit old PC Hebrew";
         case hebrew_coding::keyboard: return "Israeli keys typed in English";
+    }
+    return {};
+}
+
+std::string_view misreading_name(misreading m) {
+    switch (m) {
+        case misreading::none: return {};
+        case misreading::windows_1252: return "windows-1252";
+        case misreading::latin_1: return "Latin-1";
+        case misreading::latin_1_or_1252: return "Latin-1 or windows-1252";
+        case misreading::code_page_437: return "code page 437";
     }
     return {};
 }
@@ -64,10 +76,20 @@ void report_hebrew(const input_file& in) {
     line_source src(in);
     const std::string_view start = src.look_ahead(look_ahead_size);
     if (file_failed()) return;  // unread, it has no coding to tell
-    const text_kind kind = find_text_kind(start);
+    const text_kind kind = find_any_kind(start);
     std::string line = in.name ? in.name : "-";
     line += ": ";
     line += coding_name(kind.coding);
+    if (kind.misread[0] != misreading::none) {
+        line += " read as ";
+        line += misreading_name(kind.misread[0]);
+    }
+    if (kind.misread[1] == kind.misread[0] && kind.misread[1] != misreading::none) {
+        line += " twice";
+    } else if (kind.misread[1] != misreading::none) {
+        line += ", then as ";
+        line += misreading_name(kind.misread[1]);
+    }
     if (kind.coding == hebrew_coding::none) {
         line += ", ";
         put_number(line, kind.words);
@@ -85,7 +107,8 @@ void report_hebrew(const input_file& in) {
             line += "%)";
         }
     }
-    const std::string_view modes = plain_modes(kind, start);
+    // No plain mode undoes a misreading.
+    const std::string_view modes = kind.misread[0] == misreading::none ? plain_modes(kind, start) : "";
     line += "; plain modes: ";
     line += modes.empty() ? "none" : modes;
     line += '\n';
