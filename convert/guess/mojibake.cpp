@@ -109,7 +109,7 @@ bool takes(hebrew_coding coding, std::string_view bytes) {
 // Hebrew words of two letters or more, and of them the listed ones (either way round, for visual
 // order); a run that touches a Latin letter is no word, as an accented letter misread in French.
 struct hebrew_words {
-    std::size_t runs = 0, listed = 0;
+    std::size_t runs = 0, clean = 0, listed = 0;  // clean: touching no Latin letter
     // Most words are listed: misread Latin text gives a stray run now and then, seldom a word.
     bool hold_hebrew() const { return listed >= 2 && listed * 2 >= runs; }
 };
@@ -123,6 +123,7 @@ hebrew_words count_words(std::string_view bytes, hebrew_coding coding) {
     auto end_run = [&] {
         if (run.size() >= 2) {
             ++w.runs;
+            w.clean += !glued;
             backwards.assign(run.rbegin(), run.rend());
             w.listed += !glued && (hebrew_listed(run) != listed::no || hebrew_listed(backwards) != listed::no);
         }
@@ -214,11 +215,35 @@ std::optional<found> find_mojibake(std::string_view text, int depth) {
     return best;
 }
 
+// Accented Latin letters inside words, in UTF-8 or in Latin-1: Hebrew read word by word is
+// ASCII and comes with none.
+bool accented_words(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    auto ascii_letter = [&](std::size_t at) { return at < text.size() && ((p[at] | 0x20) >= 'a' && (p[at] | 0x20) <= 'z'); };
+    std::size_t found = 0;
+    for (std::size_t i = 1; i < text.size() && found < 2; ++i) {
+        if (p[i] < 0xC0 || p[i] == 0xD7 || p[i] == 0xF7 || !ascii_letter(i - 1)) continue;
+        const utf8_char c = decode_utf8(p + i, text.size() - i);
+        const bool utf8 = c.code_point != ill_formed && c.code_point != cut_short && c.length > 1;
+        if (utf8 ? c.code_point >= 0xC0 && c.code_point < 0x250 && c.code_point != 0xD7 && c.code_point != 0xF7
+                 : ascii_letter(i + 1))
+            ++found;
+    }
+    return found >= 2;
+}
+
 }  // namespace
 
 text_kind find_any_kind(std::string_view from_start) {
     const text_kind kind = find_text_kind(from_start);
-    if (kind.coding != hebrew_coding::none) return kind;
+    if (kind.coding != hebrew_coding::none) {
+        // Accented Latin in Latin-1 reads as letters of ISO Hebrew, though never as a word apart.
+        const hebrew_words w = page_of(kind.coding) ? count_words(from_start, kind.coding) : hebrew_words{};
+        const bool jumble = kind.coding == hebrew_coding::seven_bit || kind.coding == hebrew_coding::keyboard;
+        if ((w.runs > 0 && w.clean == 0) || (jumble && accented_words(from_start)))
+            return {hebrew_coding::none, text_order::logical, kind.words, 0};
+        return kind;
+    }
     const std::optional<found> misread = find_mojibake(from_start, 0);
     return misread ? misread->kind : kind;
 }
