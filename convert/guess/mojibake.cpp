@@ -110,8 +110,9 @@ bool takes(hebrew_coding coding, std::string_view bytes) {
 // order); a run that touches a Latin letter is no word, as an accented letter misread in French.
 struct hebrew_words {
     std::size_t runs = 0, clean = 0, listed = 0;  // clean: touching no Latin letter
-    // Most words are listed: misread Latin text gives a stray run now and then, seldom a word.
-    bool hold_hebrew() const { return listed >= 2 && listed * 2 >= runs; }
+    // Most words are listed: misread Latin text gives a stray run now and then, seldom a word
+    // apart. One word is enough, as in a list of English names with one translated.
+    bool hold_hebrew() const { return listed >= 1 && listed * 2 >= runs; }
 };
 
 hebrew_words count_words(std::string_view bytes, hebrew_coding coding) {
