@@ -196,13 +196,15 @@ std::optional<found> find_mojibake(std::string_view text, int depth) {
         else if (reading != misreading::code_page_437 && seen.latin_1_only) named = misreading::latin_1;
         std::optional<found> here;
         // Cheap first: the letters of any coding, before the coding is judged.
-        const bool letters = count_words(undone, hebrew_coding::utf8).hold_hebrew() ||
+        const bool letters = count_words(undone, hebrew_coding::utf8).clean > 0 ||
                              count_words(undone, hebrew_coding::windows).hold_hebrew() ||
                              count_words(undone, hebrew_coding::pc).hold_hebrew();
         if (letters) {
             text_kind kind = find_text_kind(undone);
             const hebrew_words w = count_words(undone, kind.coding);
-            if (misread_coding(kind.coding) && w.hold_hebrew()) {
+            // Latin misread gives bytes that are seldom UTF-8 at all, and never Hebrew letters.
+            const bool hebrew = kind.coding == hebrew_coding::utf8 ? w.clean > 0 : w.hold_hebrew();
+            if (misread_coding(kind.coding) && hebrew) {
                 kind.misread[0] = named;
                 here = found{kind, w.listed};
             }
