@@ -5,6 +5,7 @@
 #include "convert/guess/guess_text.h"
 #include "convert/guess/line_source.h"
 #include "convert/guess/jumble_reading.h"
+#include "convert/guess/mojibake.h"
 #include "convert/guess/named_kind.h"
 #include "convert/guess/text_kind.h"
 #include "convert/logical/visual_to_logical.h"
@@ -12,6 +13,17 @@
 
 namespace zefta {
 namespace {
+
+std::string_view misreading_name(misreading m) {
+    switch (m) {
+        case misreading::none: return {};
+        case misreading::windows_1252: return "windows-1252";
+        case misreading::latin_1: return "Latin-1";
+        case misreading::latin_1_or_1252: return "Latin-1 or windows-1252";
+        case misreading::code_page_437: return "code page 437";
+    }
+    return {};
+}
 
 // Bytes that a plain mode treats otherwise than g: what p takes back to 7-bit, and the
 // punctuation keys of the Hebrew layout, which k leaves alone.
@@ -93,6 +105,16 @@ void report_hebrew(const input_file& in) {
     std::string line = in.name ? in.name : "-";
     line += ": ";
     line += coding_name(kind.coding);
+    if (kind.misread[0] != misreading::none) {
+        line += " read as ";
+        line += misreading_name(kind.misread[0]);
+    }
+    if (kind.misread[1] == kind.misread[0] && kind.misread[1] != misreading::none) {
+        line += " twice";
+    } else if (kind.misread[1] != misreading::none) {
+        line += ", then as ";
+        line += misreading_name(kind.misread[1]);
+    }
     if (kind.coding == hebrew_coding::none) {
         line += ", ";
         put_number(line, kind.words);
@@ -114,9 +136,11 @@ void report_hebrew(const input_file& in) {
             }
         }
     }
-    // Typed keys in visual order only come named, and no plain mode reads them.
+    // Typed keys in visual order only come named, and no plain mode reads them, nor undoes a
+    // misreading.
     const bool visual_keys = kind.coding == hebrew_coding::keyboard && kind.order == text_order::visual;
-    const std::string_view modes = visual_keys ? std::string_view() : plain_modes(kind, start);
+    const bool plain = !visual_keys && kind.misread[0] == misreading::none;
+    const std::string_view modes = plain ? plain_modes(kind, start) : std::string_view();
     line += "; plain modes: ";
     line += modes.empty() ? "none" : modes;
     line += '\n';

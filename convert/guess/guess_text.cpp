@@ -7,6 +7,7 @@
 
 #include "convert/maps/code_pages.h"
 #include "convert/guess/line_source.h"
+#include "convert/guess/mojibake.h"
 #include "convert/guess/named_kind.h"
 #include "convert/guess/text_kind.h"
 #include "convert/utf8/utf8_kernel.h"
@@ -89,7 +90,7 @@ text_kind copy_until_hebrew(line_source& src, output_buffer& out) {
     for (bool late = false;; late = true) {
         std::string_view ahead = src.look_ahead(look_ahead_size);
         if (ahead.empty()) return {};
-        const text_kind kind = find_text_kind(ahead, late);
+        const text_kind kind = find_any_kind(ahead, late);
         if (kind.coding != hebrew_coding::none) return kind;
         const std::size_t feed = ahead.rfind('\n');
         if (ahead.size() == look_ahead_size && feed != std::string_view::npos) ahead = ahead.substr(0, feed + 1);
@@ -247,6 +248,40 @@ void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     }
 }
 
+// Each line that undoes as the misreading found is undone and read in its coding; any other is
+// copied as it is.
+void mojibake_stream(line_source& src, const text_kind& kind, output_buffer& out) {
+    const utf8_kernel kernel = prepare_utf8_kernel(page_of(kind.coding));
+    const bool visual = kind.order == text_order::visual, utf8 = kind.coding == hebrew_coding::utf8;
+    std::string coded, scratch, eight_bit, line;
+    while (true) {
+        const std::string_view in = src.next_line();
+        const bool undone = !in.empty() && undo_misreadings(kind, in, coded, scratch);
+        if (!eight_bit.empty() && (!undone || eight_bit.size() >= block_size)) {
+            to_utf8_text(kernel, eight_bit, out);
+            eight_bit.clear();
+        }
+        if (in.empty()) return;
+        if (!undone) {
+            out.append(in);
+        } else if (visual) {
+            if (utf8) {
+                line = coded;
+            } else {
+                conversion_faults ignored;
+                line.resize(3 * coded.size() + utf8_slack);
+                line.resize(to_utf8(kernel, bytes(coded), coded.size(), reinterpret_cast<unsigned char*>(line.data()), ignored, 0));
+            }
+            put_logical(line, out);
+        } else if (utf8) {
+            out.append(coded);
+        } else {
+            eight_bit += coded;
+        }
+        out.flush_if_full();
+    }
+}
+
 void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) {
     const bool visual = kind.order == text_order::visual;
     jumble_decoder decoder(kind.coding == hebrew_coding::keyboard ? keyboard_reading : seven_bit_reading, visual);
@@ -313,6 +348,7 @@ void recover_hebrew(const input_file& in) {
     const text_kind kind = kind_named().coding ? named_text_kind(src.look_ahead(look_ahead_size))
                                                : with_named_order(copy_until_hebrew(src, out));
     const bool visual = kind.order == text_order::visual;
+    if (kind.misread[0] != misreading::none) return mojibake_stream(src, kind, out);
     switch (kind.coding) {
         case hebrew_coding::none: return;
         case hebrew_coding::seven_bit:

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "convert/guess/mojibake.h"
+
 namespace zefta {
 namespace {
 
@@ -97,7 +99,7 @@ void name_kind(const named_kind& kind) { named = kind; }
 const named_kind& kind_named() { return named; }
 
 text_kind named_text_kind(std::string_view from_start) {
-    return with_named_order(named.coding ? find_text_kind_as(*named.coding, from_start) : find_text_kind(from_start));
+    return with_named_order(named.coding ? find_text_kind_as(*named.coding, from_start) : find_any_kind(from_start));
 }
 
 text_kind with_named_order(text_kind found) {

@@ -8,12 +8,17 @@ namespace zefta {
 
 enum class hebrew_coding { none, utf8, iso, windows, pc, pc_and_iso, seven_bit, keyboard };
 enum class text_order { logical, visual };
+// A Latin coding that the bytes were read in and saved again as UTF-8. latin_1_or_1252: the text
+// shows no byte on which the two differ.
+enum class misreading { none, windows_1252, latin_1, latin_1_or_1252, code_page_437 };
 
 struct text_kind {
     hebrew_coding coding = hebrew_coding::none;
     text_order order = text_order::logical;
     std::size_t words = 0;    // words weighed
     std::size_t hebrew = 0;   // of them read as Hebrew (7-bit and keys), or read in the order found
+    // Mojibake: the text in coding was misread in these, the first misreading first.
+    misreading misread[2] = {misreading::none, misreading::none};
 };
 
 // How much of the start the judgement reads.

@@ -1,0 +1,266 @@
+#include "convert/guess/mojibake.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "convert/maps/code_pages.h"
+#include "convert/utf8/utf8.h"
+#include "convert/guess/word_model.h"
+
+namespace zefta {
+namespace {
+
+// From the character that a misreading gave back to its byte.
+struct inverse {
+    std::array<std::int16_t, 256> low;  // characters below U+0100; -1 for none
+    std::array<code_page::entry, 128> high;
+    std::size_t high_count;
+};
+
+template <std::size_t count>
+constexpr inverse make_inverse(const std::array<code_page_data::byte_character, count>& upper, bool passes_through) {
+    inverse inv{};
+    inv.low.fill(-1);
+    for (int b = 0; b < 128; ++b) inv.low[b] = static_cast<std::int16_t>(b);
+    // Decoders commonly pass a byte that the coding leaves undefined through as U+0080-U+00FF,
+    // and Latin-1 does so with every byte.
+    if (passes_through)
+        for (int b = 128; b < 256; ++b) inv.low[b] = static_cast<std::int16_t>(b);
+    for (const auto& [byte, code_point] : upper) {
+        if (code_point < 256) inv.low[code_point] = byte;
+        else inv.high[inv.high_count++] = {code_point, byte};
+    }
+    std::sort(inv.high.begin(), inv.high.begin() + static_cast<std::ptrdiff_t>(inv.high_count),
+              [](const auto& a, const auto& b) { return a.code_point < b.code_point; });
+    return inv;
+}
+
+// windows-1252 and Latin-1 agree but on 0x80-0x9F, where each gives characters that the other
+// never does: one inverse undoes both.
+constexpr inverse latin_inverse = make_inverse(code_page_data::windows_1252, true);
+constexpr inverse pc_inverse = make_inverse(code_page_data::code_page_437, false);
+
+constexpr bool undefined_in_1252(char32_t c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
+
+int byte_of(const inverse& inv, char32_t c) {
+    if (c < 256) return inv.low[c];
+    const auto end = inv.high.begin() + static_cast<std::ptrdiff_t>(inv.high_count);
+    const auto at = std::lower_bound(inv.high.begin(), end, c, [](const code_page::entry& e, char32_t v) { return e.code_point < v; });
+    return at != end && at->code_point == c ? at->byte : -1;
+}
+
+// What a text shows of the two Latin misreadings.
+struct evidence {
+    bool windows_only = false, latin_1_only = false;
+};
+
+bool undo(const inverse& inv, std::string_view line, std::string& bytes, evidence* seen) {
+    bytes.clear();
+    const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+    const std::size_t n = line.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (p[i] < 0x80) {
+            std::size_t j = i + 1;
+            while (j < n && p[j] < 0x80) ++j;
+            bytes.append(line.data() + i, j - i);
+            i = j;
+            continue;
+        }
+        const utf8_char c = decode_utf8(p + i, n - i);
+        if (c.code_point == ill_formed || c.code_point == cut_short) return false;
+        const int b = byte_of(inv, c.code_point);
+        if (b < 0) return false;
+        if (seen) {
+            seen->windows_only |= c.code_point >= 256;
+            seen->latin_1_only |= c.code_point >= 0x80 && c.code_point < 0xA0 && !undefined_in_1252(c.code_point);
+        }
+        bytes.push_back(static_cast<char>(b));
+        i += c.length;
+    }
+    return true;
+}
+
+const inverse& inverse_of(misreading m) { return m == misreading::code_page_437 ? pc_inverse : latin_inverse; }
+
+const code_page* page_of(hebrew_coding coding) {
+    switch (coding) {
+        case hebrew_coding::iso: return &iso_8859_8;
+        case hebrew_coding::windows: return &windows_1255;
+        case hebrew_coding::pc: return &code_page_862;
+        default: return nullptr;
+    }
+}
+
+bool takes(hebrew_coding coding, std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (const code_page* page = page_of(coding))
+        return std::none_of(p, p + bytes.size(), [&](unsigned char b) { return page->to_unicode[b] == no_character; });
+    for (std::size_t i = 0; i < bytes.size();) {
+        const utf8_char c = decode_utf8(p + i, bytes.size() - i);
+        if (c.code_point == ill_formed || c.code_point == cut_short) return false;
+        i += c.length;
+    }
+    return true;
+}
+
+// Hebrew words of two letters or more, and of them the listed ones (either way round, for visual
+// order); a run that touches a Latin letter is no word, as an accented letter misread in French.
+struct hebrew_words {
+    std::size_t runs = 0, clean = 0, listed = 0;  // clean: touching no Latin letter
+    // Most words are listed: misread Latin text gives a stray run now and then, seldom a word
+    // apart. One word is enough, as in a list of English names with one translated.
+    bool hold_hebrew() const { return listed >= 1 && listed * 2 >= runs; }
+};
+
+hebrew_words count_words(std::string_view bytes, hebrew_coding coding) {
+    hebrew_words w;
+    const code_page* page = page_of(coding);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::string run, backwards;
+    bool glued = false;
+    auto end_run = [&] {
+        if (run.size() >= 2) {
+            ++w.runs;
+            w.clean += !glued;
+            backwards.assign(run.rbegin(), run.rend());
+            w.listed += !glued && (hebrew_listed(run) != listed::no || hebrew_listed(backwards) != listed::no);
+        }
+        run.clear();
+    };
+    for (std::size_t i = 0; i < bytes.size();) {
+        char32_t c = p[i];
+        std::size_t length = 1;
+        if (c >= 0x80) {
+            if (page) {
+                c = page->to_unicode[c];
+            } else {
+                const utf8_char u = decode_utf8(p + i, bytes.size() - i);
+                c = u.code_point;
+                length = u.length;
+            }
+        }
+        i += length;
+        const bool latin = (c < 0x80 && ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) || (c >= 0xC0 && c < 0x250 && c != 0xD7 && c != 0xF7);
+        if (c >= first_hebrew_letter && c < first_hebrew_letter + letter_count) {
+            run.push_back(static_cast<char>(letter_table[0].iso + (c - first_hebrew_letter)));
+        } else if (!is_hebrew_mark(c)) {
+            if (latin && !run.empty()) glued = true;
+            end_run();
+            glued = latin;
+        }
+    }
+    end_run();
+    return w;
+}
+
+bool misread_coding(hebrew_coding coding) { return coding == hebrew_coding::utf8 || page_of(coding); }
+
+struct found {
+    text_kind kind;
+    std::size_t listed;
+};
+
+// Undoes each line that undoes; the rest are left out of the judgement.
+bool undo_lines(const inverse& inv, std::string_view text, std::string& undone, evidence& seen) {
+    undone.clear();
+    std::string line;
+    bool changed = false;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        const std::string_view in = text.substr(at, end - at);
+        evidence line_seen;
+        if (undo(inv, in, line, &line_seen)) {
+            changed |= line.size() != in.size();
+            undone += line;
+            seen.windows_only |= line_seen.windows_only;
+            seen.latin_1_only |= line_seen.latin_1_only;
+        }
+        at = end;
+    }
+    return changed;
+}
+
+std::optional<found> find_mojibake(std::string_view text, int depth) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) return {};
+    std::optional<found> best;
+    std::string undone;
+    for (const misreading reading : {misreading::latin_1_or_1252, misreading::code_page_437}) {
+        evidence seen;
+        if (!undo_lines(inverse_of(reading), text, undone, seen)) continue;
+        misreading named = reading;
+        if (reading != misreading::code_page_437 && seen.windows_only) named = misreading::windows_1252;
+        else if (reading != misreading::code_page_437 && seen.latin_1_only) named = misreading::latin_1;
+        std::optional<found> here;
+        // Cheap first: the letters of any coding, before the coding is judged.
+        const bool letters = count_words(undone, hebrew_coding::utf8).clean > 0 ||
+                             count_words(undone, hebrew_coding::windows).hold_hebrew() ||
+                             count_words(undone, hebrew_coding::pc).hold_hebrew();
+        if (letters) {
+            text_kind kind = find_text_kind(undone);
+            const hebrew_words w = count_words(undone, kind.coding);
+            // Latin misread gives bytes that are seldom UTF-8 at all, and never Hebrew letters.
+            const bool hebrew = kind.coding == hebrew_coding::utf8 ? w.clean > 0 : w.hold_hebrew();
+            if (misread_coding(kind.coding) && hebrew) {
+                kind.misread[0] = named;
+                here = found{kind, w.listed};
+            }
+        }
+        if (!here && depth == 0) {
+            here = find_mojibake(undone, depth + 1);
+            if (here) here->kind.misread[1] = named;
+        }
+        if (here && (!best || here->listed > best->listed)) best = here;
+    }
+    return best;
+}
+
+// Accented Latin letters inside words, in UTF-8 or in Latin-1: Hebrew read word by word is
+// ASCII and comes with none.
+bool accented_words(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    auto ascii_letter = [&](std::size_t at) { return at < text.size() && ((p[at] | 0x20) >= 'a' && (p[at] | 0x20) <= 'z'); };
+    std::size_t found = 0;
+    for (std::size_t i = 1; i < text.size() && found < 2; ++i) {
+        if (p[i] < 0xC0 || p[i] == 0xD7 || p[i] == 0xF7 || !ascii_letter(i - 1)) continue;
+        const utf8_char c = decode_utf8(p + i, text.size() - i);
+        const bool utf8 = c.code_point != ill_formed && c.code_point != cut_short && c.length > 1;
+        if (utf8 ? c.code_point >= 0xC0 && c.code_point < 0x250 && c.code_point != 0xD7 && c.code_point != 0xF7
+                 : ascii_letter(i + 1))
+            ++found;
+    }
+    return found >= 2;
+}
+
+}  // namespace
+
+text_kind find_any_kind(std::string_view from_start, bool late) {
+    const text_kind kind = find_text_kind(from_start, late);
+    if (kind.coding != hebrew_coding::none) {
+        // Accented Latin in Latin-1 reads as letters of ISO Hebrew, though never as a word apart.
+        const hebrew_words w = page_of(kind.coding) ? count_words(from_start, kind.coding) : hebrew_words{};
+        const bool jumble = kind.coding == hebrew_coding::seven_bit || kind.coding == hebrew_coding::keyboard;
+        if ((w.runs > 0 && w.clean == 0) || (jumble && accented_words(from_start)))
+            return {hebrew_coding::none, text_order::logical, kind.words, 0};
+        return kind;
+    }
+    if (late) return kind;
+    const std::optional<found> misread = find_mojibake(from_start, 0);
+    return misread ? misread->kind : kind;
+}
+
+bool undo_misreadings(const text_kind& kind, std::string_view line, std::string& bytes, std::string& scratch) {
+    std::string_view in = line;
+    for (int n = 1; n >= 0; --n) {
+        if (kind.misread[n] == misreading::none) continue;
+        if (!undo(inverse_of(kind.misread[n]), in, scratch, nullptr)) return false;
+        bytes.swap(scratch);
+        in = bytes;
+    }
+    return takes(kind.coding, bytes);
+}
+
+}  // namespace zefta
