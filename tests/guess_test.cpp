@@ -463,6 +463,26 @@ TEST(Guess, TextWithoutHebrewIsLeftAsItIs) {
     }
 }
 
+// Hebrew names joined by a slash, as time zones are, and Hebrew between tags are 7-bit Hebrew:
+// their listed words stand apart as a phrase's do.
+TEST(Guess, HebrewJoinedOrInTagsIsFound) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"time zones", "`txiwd/`lb'ix\n`txiwd/`qnxd\n`txiwd/anwe\n`txiwd/apbe`i\n`txiwd/apf'el\n`txiwd/aiq`e\n"
+                       "`txiwd/alphix\n`txiwd/axfeeil\n`txiwd/aeb'enaexd\n`txiwd/wdix\n"},
+        {"the text of elements", "<b>ivixz zeeiz gcyd</b>\n<b>z`xij</b>:\n<b>weau</b>:\n<b>ziwiid</b>:\n<b>we-xega</b>:\n"
+                                 "<br/><nobr><i>cxeb</i></nobr>\n<i>ntzg dvnvm:</i>\n<i>pevx:</i>\n<i>newc:</i>\n"
+                                 "<nobr><b>nqpo tril:</b></nobr>\n<nobr><b>nqppim trilim:</b></nobr>\n"},
+    };
+    for (const auto& c : cases) {
+        const outcome o = run_zefta({"G", file_with(c.text)});
+        EXPECT_EQ(o.status, 0) << c.what;
+        EXPECT_NE(o.out.find("7-bit old PC Hebrew, logical"), std::string::npos) << c.what << ": " << o.out;
+    }
+}
+
 // In jumble, a line of valid UTF-8 past ASCII is kept as it is, and the Hebrew around it read.
 TEST(Guess, AUtf8LineInJumbleIsKept) {
     const std::string utf8_line = "Copyright \xc2\xa9 1991 Unicode, Inc. Bj\xc3\xb6rk\n";

@@ -18,7 +18,7 @@ struct word_counts {
     std::size_t words = 0;   // words that could be read either way
     std::size_t hebrew = 0;  // of them, read as Hebrew
     std::size_t listed = 0;  // of those, in the Hebrew word list
-    std::size_t listed_apart = 0;  // of those, standing apart: not in a path, a list of names or a name with a number
+    std::size_t listed_apart = 0;  // of those, standing apart: not in an English path, a list of names or a name with a number
     std::size_t lines = 0;
     std::size_t hebrew_lines = 0;  // mostly Hebrew, with two listed words apart: what detection trusts
     std::size_t long_hebrew_lines = 0;  // of those, with four listed words apart

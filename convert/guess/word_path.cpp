@@ -221,19 +221,57 @@ void jumble_decoder::recover_line(std::string_view line, std::string& out) {
 
 namespace {
 
-// A word that stands apart, between blanks with at most a bracket, a quote or an access key's
-// mark before it and marks that end a phrase after it: not a part of a path, a file name, a list
-// of names or a name with a number, as gl/lib/timespec.h or gcc-12-base, which read as Hebrew
-// here and there.
+// A word that stands apart, between blanks or tags with at most a bracket, a quote or an access
+// key's mark before it and marks that end a phrase after it: not a part of a path, a file name, a
+// list of names or a name with a number, as gl/lib/timespec.h or gcc-12-base, which read as
+// Hebrew here and there. The text of an element, as in <b>...</b>, stands apart.
 bool stands_apart(std::string_view line, const jumble_decoder::word& w) {
     static constexpr byte_set opening("([{\"'_&~"), closing(")]}\"'.,;:!?");
-    const auto edge = [&](std::size_t at) { return at >= line.size() || is_blank(line[at]) || line[at] == '\n' || line[at] == '\r'; };
+    const auto edge = [&](std::size_t at) { return at >= line.size() || is_blank(line[at]) || line[at] == '\n' || line[at] == '\r' || line[at] == '<'; };
     std::size_t before = w.begin;
     if (before > 0 && opening.has(line[before - 1])) --before;
     std::size_t after = w.end;
     while (after < line.size() && after < w.end + 3 && closing.has(line[after])) ++after;
-    return (before == 0 || is_blank(line[before - 1])) && edge(after);
+    return (before == 0 || is_blank(line[before - 1]) || line[before - 1] == '>') && edge(after);
 }
+
+// Two or three words joined by a slash or a hyphen, all read as Hebrew and standing apart together,
+// as a time zone's name אפריקה/אבידג'אן: their listed words stand apart too. English paths and
+// names join a word that does not read so, or join with other marks, and a list joins more.
+class joined_words {
+public:
+    explicit joined_words(std::string_view line) : line_(line) {}
+
+    // Each word in order, then none at the line's end: the listed words of the run of joined words
+    // that ends before it.
+    std::size_t next(const jumble_decoder::word* w) {
+        using word = jumble_decoder::word;
+        std::size_t found = 0;
+        if (w && count_ > 0 && w->begin == end_ + 1 && (line_[end_] == '/' || line_[end_] == '-')) {
+            ++count_;
+        } else {
+            word run;
+            run.begin = begin_;
+            run.end = end_;
+            if (count_ >= 2 && count_ <= 3 && hebrew_ && stands_apart(line_, run)) found = listed_;
+            begin_ = w ? w->begin : 0;
+            count_ = 1;
+            hebrew_ = true;
+            listed_ = 0;
+        }
+        if (w) {
+            hebrew_ &= w->kind == word::either && w->hebrew;
+            listed_ += w->listed;
+            end_ = w->end;
+        }
+        return found;
+    }
+
+private:
+    std::string_view line_;
+    std::size_t begin_ = 0, end_ = 0, count_ = 0, listed_ = 0;
+    bool hebrew_ = true;
+};
 
 }  // namespace
 
@@ -245,7 +283,9 @@ void jumble_decoder::recover_split(std::string_view line, word* words, std::size
     weigh_words(line, words, count, prior);
     decide(line, words, count);
     std::size_t counted = 0, hebrew = 0, listed = 0, listed_apart = 0;
+    joined_words joined(line);
     for (const word& w : std::span(words, count)) {
+        listed_apart += joined.next(&w);
         // A name or a placeholder is a word that stays as it is: it counts against "every word".
         const bool placeholder = w.kind == word::kept && is_alnum(static_cast<unsigned char>(line[w.begin]));
         if (w.kind == word::either) {
@@ -264,6 +304,7 @@ void jumble_decoder::recover_split(std::string_view line, word* words, std::size
         for (std::size_t i = w.begin; i < end; ++i)
             recovered[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i])));
     }
+    listed_apart += joined.next(nullptr);
     // The names of a line of English, as gitg in "Start gitg with the commit activity", are Latin
     // in Hebrew lines too.
     if (hebrew == 0 && counted >= english_line_words)
