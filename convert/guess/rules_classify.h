@@ -130,11 +130,17 @@ inline bool marks_by_number(std::string_view line, const word& w, std::string_vi
 }
 
 // Typed, the comma in Hebrew mode is the apostrophe's key: after a number and before a blank, as
-// in "20' 30", it is the comma of a line in Hebrew, and stays an apostrophe in one in English.
+// in "20' 30", it is the comma of a line in Hebrew, and stays an apostrophe in one in English; not
+// a quote's close, as in `-1' or '0'.
 inline bool comma_key_after_number(const jumble_reading& reading, std::string_view line, const word& w,
                                    std::string_view text) {
-    return text == "'" && reading.as_hebrew('\'') == ',' && w.begin > 0 && is_digit(line[w.begin - 1]) &&
-           (w.end == line.size() || is_blank(line[w.end]));
+    static constexpr byte_set in_number("0123456789.,-+"), quotes("'`\"");
+    if (text != "'" || reading.as_hebrew('\'') != ',' || w.begin == 0 || !is_digit(line[w.begin - 1]) ||
+        (w.end < line.size() && !is_blank(line[w.end])))
+        return false;
+    std::size_t number = w.begin - 1;
+    while (number > 0 && in_number.has(line[number - 1])) --number;
+    return number == 0 || !quotes.has(line[number - 1]);
 }
 
 // So are the marks of an address, as in ?q=, the slash that closes a tag, as in <br />, and a
