@@ -41,11 +41,11 @@ inline bool is_list_letter(const jumble_reading& reading, std::string_view line,
     if ((text.size() != 1 && !stop_inside) || !is_iso_letter(letter) || is_final_form(letter)) return false;
     const std::size_t past = stop_inside ? w.end : w.end + 1;
     const char mark = stop_inside ? '.' : w.end < line.size() ? line[w.end] : ' ';
+    if ((mark != '.' && mark != ')') || past > line.size()) return false;
+    // After a bracket a mark may end the phrase, typed in either mode.
     static constexpr byte_set after_bracket(" \t\r\n.,;:");
-    if ((mark != '.' && mark != ')') || past > line.size() ||
-        (past < line.size() && !(mark == ')' ? after_bracket.has(line[past]) || after_bracket.has(reading.as_hebrew(static_cast<unsigned char>(line[past])))
-                     : is_blank(line[past]))))
-        return false;
+    const unsigned char next = past < line.size() ? static_cast<unsigned char>(line[past]) : ' ';
+    if (mark == ')' ? !after_bracket.has(next) && !after_bracket.has(reading.as_hebrew(next)) : !is_blank(next)) return false;
     std::size_t start = w.begin;
     if (mark == ')' && start > 0 && line[start - 1] == '(') --start;
     if (start > 0 && !is_blank(line[start - 1])) return false;

@@ -66,8 +66,9 @@ inline bool counted_letter(const jumble_reading& reading, std::string_view line,
 inline bool gender_ending(const jumble_reading& reading, std::string_view line, const word& w, std::string_view text) {
     const auto iso = [&](std::size_t at) { return reading.as_hebrew(static_cast<unsigned char>(line[at])); };
     const bool typed = reading.in_word['q'] && reading.as_hebrew('q') == '/';
-    const std::size_t slash = typed ? line.substr(w.begin, w.end - w.begin).rfind('q') + w.begin : w.begin - 1;
-    if (typed ? slash < w.begin + 2 : w.begin < 3 || line[slash] != '/') return false;
+    const std::size_t slash_in = typed ? text.rfind('q') : std::string_view::npos;
+    if (typed ? slash_in == std::string_view::npos || slash_in < 2 : w.begin < 3 || line[w.begin - 1] != '/') return false;
+    const std::size_t slash = typed ? w.begin + slash_in : w.begin - 1;
     if (!is_iso_letter(iso(slash - 1)) || !is_iso_letter(iso(slash - 2))) return false;
     const std::size_t ending = typed ? w.end - slash - 1 : text.size();
     if (ending == 0 || ending > 2 || (w.end < line.size() && (is_alnum(line[w.end]) || line[w.end] == '/'))) return false;
