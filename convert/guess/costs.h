@@ -59,6 +59,8 @@ inline constexpr double numbered_word_bits = 16;
 inline constexpr double final_key_before_markup_bits = 7;
 // For Hebrew, for a letter alone with a geresh after it, as in "כיתה ד'".
 inline constexpr double counted_letter_bits = 30;
+// For Hebrew, for an ending after a slash, as in שופט/ת: English seldom puts a letter or two there.
+inline constexpr double gender_ending_bits = 12;
 // Against Hebrew, for an English word between two names, as in "Sender and Return-Path".
 inline constexpr double joined_names_bits = 30;
 

@@ -32,6 +32,27 @@ inline bool is_copyright(std::string_view line, const word& w) {
            w.end < line.size() && line[w.end] == ')' && free_of_neighbours(line, w);
 }
 
+// A letter that numbers an item or a clause, as in "ג. הגדרות" at a line's start, "סעיף א. של"
+// or "(ב)", is no word of either language: it takes the line's. Not a letter that ends a sentence,
+// as in "המשתנה הוא t.", nor one of e.g. or i.e.; typed, the full stop is a word's byte.
+inline bool is_list_letter(const jumble_reading& reading, std::string_view line, const word& w, std::string_view text) {
+    const unsigned char letter = reading.as_hebrew(static_cast<unsigned char>(text[0]));
+    const bool stop_inside = text.size() == 2 && reading.as_hebrew(static_cast<unsigned char>(text[1])) == '.';
+    if ((text.size() != 1 && !stop_inside) || !is_iso_letter(letter) || is_final_form(letter)) return false;
+    const std::size_t past = stop_inside ? w.end : w.end + 1;
+    const char mark = stop_inside ? '.' : w.end < line.size() ? line[w.end] : ' ';
+    if ((mark != '.' && mark != ')') || past > line.size()) return false;
+    // After a bracket a mark may end the phrase, typed in either mode.
+    static constexpr byte_set after_bracket(" \t\r\n.,;:");
+    const unsigned char next = past < line.size() ? static_cast<unsigned char>(line[past]) : ' ';
+    if (mark == ')' ? !after_bracket.has(next) && !after_bracket.has(reading.as_hebrew(next)) : !is_blank(next)) return false;
+    std::size_t start = w.begin;
+    if (mark == ')' && start > 0 && line[start - 1] == '(') --start;
+    if (start > 0 && !is_blank(line[start - 1])) return false;
+    const bool line_start = line.substr(0, start).find_first_not_of(" \t") == std::string_view::npos;
+    return line_start || mark == ')' || line.substr(past).find_first_not_of(" \t\r\n") != std::string_view::npos;
+}
+
 // A letter alone before an equals sign a blank apart, as in "n = ללא חזרה": a variable; not a
 // prefix before an arrow, as in "ב =>".
 inline bool is_variable(std::string_view line, const word& w) {
@@ -108,6 +129,20 @@ inline bool marks_by_number(std::string_view line, const word& w, std::string_vi
            (w.end < line.size() && line[w.end] == '%' && std::none_of(text.begin(), text.end(), is_lower));
 }
 
+// Typed, the comma in Hebrew mode is the apostrophe's key: after a number and before a blank, as
+// in "20' 30", it is the comma of a line in Hebrew, and stays an apostrophe in one in English; not
+// a quote's close, as in `-1' or '0'.
+inline bool comma_key_after_number(const jumble_reading& reading, std::string_view line, const word& w,
+                                   std::string_view text) {
+    static constexpr byte_set in_number("0123456789.,-+"), quotes("'`\"");
+    if (text != "'" || reading.as_hebrew('\'') != ',' || w.begin == 0 || !is_digit(line[w.begin - 1]) ||
+        (w.end < line.size() && !is_blank(line[w.end])))
+        return false;
+    std::size_t number = w.begin - 1;
+    while (number > 0 && in_number.has(line[number - 1])) --number;
+    return number == 0 || !quotes.has(line[number - 1]);
+}
+
 // So are the marks of an address, as in ?q=, the slash that closes a tag, as in <br />, and a
 // tag's name that the keys read as marks, as in <q> (the slash's key).
 inline bool marks_of_markup(line_facts& facts, const word& w, std::string_view text) {
@@ -141,7 +176,8 @@ inline bool extension_after_blank(const jumble_reading& reading, bool visual, st
         return;
     }
     if (!(bits & byte_letter)) {
-        w.kind = marks_by_number(line, w, text) || marks_of_markup(facts, w, text) ? word::kept : word::neutral;
+        const bool kept = !comma_key_after_number(reading, line, w, text) && marks_by_number(line, w, text);
+        w.kind = kept || marks_of_markup(facts, w, text) ? word::kept : word::neutral;
         return;
     }
     const bool by_digit = (w.begin > 0 && is_digit(line[w.begin - 1])) || (w.end < line.size() && is_digit(line[w.end]));
@@ -153,6 +189,10 @@ inline bool extension_after_blank(const jumble_reading& reading, bool visual, st
         return;
     }
     const char after = w.end < line.size() ? line[w.end] : ' ';
+    if (is_list_letter(reading, line, w, text) && !is_copyright(line, w)) {
+        w.kind = word::neutral;
+        return;
+    }
     if (is_bracketed_code(line, w) || is_copyright(line, w) || is_unit_after_number(line, w) || is_variable(line, w) ||
         is_date_format(text, after) || is_yes_no(line, w) || extension_after_blank(reading, visual, line, w, text)) {
         w.kind = word::kept;

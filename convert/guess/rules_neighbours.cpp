@@ -128,6 +128,12 @@ bool chord_letter(const beside& b) {
     return (b.before == '+' || b.before == '-') && b.end - b.begin == 1 && after_chord_key(b.line, b.begin - 1);
 }
 
+// A key in Emacs's notation, as in C-x, M-f or C-M-v: a capital alone names the modifier.
+bool emacs_key(const beside& b) {
+    if (b.before != '-' || b.end - b.begin != 1 || (b.before2 != 'C' && b.before2 != 'M')) return false;
+    return b.begin == 2 || !is_alnum(b.line[b.begin - 3]);
+}
+
 // A variable or a constant in a formula with a number, as in 2*pi, e/2 or x^2; not a Hebrew word
 // there, as in 5*היסט.
 bool formula_constant(const beside& b) {
@@ -263,7 +269,7 @@ bool technical_beside(line_facts& facts, std::size_t begin, std::size_t end, uns
     const unsigned char before2 = begin > 1 ? line[begin - 2] : ' ';
     const unsigned char after2 = end + 1 < line.size() ? line[end + 1] : ' ';
     const beside b{facts, line, begin, end, before, after, before2, after2};
-    if (chord_key_joined(b) || chord_letter(b) || formula_constant(b) || beside_digit(b, numbered_hebrew)) return true;
+    if (chord_key_joined(b) || chord_letter(b) || emacs_key(b) || formula_constant(b) || beside_digit(b, numbered_hebrew)) return true;
     const braces around = braces_around(b);
     if (around.case_name || after_placeholder_mark(b, around) || lisp_directive_or_home(b) ||
         before_placeholder_mark(b, around) || turned_placeholder(b) || code_element_part(b) || attribute_value(b) ||

@@ -61,6 +61,23 @@ inline bool counted_letter(const jumble_reading& reading, std::string_view line,
     return geresh_after && (past == line.size() || (typed ? after_typed_geresh.has(line[past]) : !is_alnum(line[past])));
 }
 
+// A gender's or a plural's ending after a slash, as in שופט/ת, תלמיד/ה, תן/י or מפת/ות: after a
+// word of letters, at the end of the token. Typed, the slash is a letter's key (q), inside the word.
+inline bool gender_ending(const jumble_reading& reading, std::string_view line, const word& w, std::string_view text) {
+    const auto iso = [&](std::size_t at) { return reading.as_hebrew(static_cast<unsigned char>(line[at])); };
+    const bool typed = reading.in_word['q'] && reading.as_hebrew('q') == '/';
+    const std::size_t slash_in = typed ? text.rfind('q') : std::string_view::npos;
+    if (typed ? slash_in == std::string_view::npos || slash_in < 2 : w.begin < 3 || line[w.begin - 1] != '/') return false;
+    const std::size_t slash = typed ? w.begin + slash_in : w.begin - 1;
+    if (!is_iso_letter(iso(slash - 1)) || !is_iso_letter(iso(slash - 2))) return false;
+    const std::size_t ending = typed ? w.end - slash - 1 : text.size();
+    if (ending == 0 || ending > 2 || (w.end < line.size() && (is_alnum(line[w.end]) || line[w.end] == '/'))) return false;
+    const unsigned char last = iso(w.end - 1);
+    if (ending == 1) return last == 0xfa || last == 0xe4 || last == 0xe9;  // ת, ה, י
+    const unsigned char first = iso(w.end - 2);
+    return (first == 0xe5 && last == 0xfa) || (first == 0xe9 && (last == 0xed || last == 0xfa));  // ות, ים, ית
+}
+
 // A lone prefix letter before a hyphen or a capital, as in "the-DNS" or הFileZilla in visual
 // order; before a comma it is a name, as in "sides a, b".
 inline bool prefix_before_mark(const jumble_reading& reading, std::string_view line, const word& w, char after) {
@@ -91,6 +108,7 @@ inline bool prefix_before_placeholder(const jumble_reading& reading, std::string
         w.hebrew_gain += std::max(better, 0.0);
     }
     if (counted_letter(reading, line, w, text, after)) w.hebrew_gain += counted_letter_bits;
+    if (gender_ending(reading, line, w, text)) w.hebrew_gain += gender_ending_bits;
     if (prefix_before_mark(reading, line, w, after)) w.hebrew_gain = after == ',' ? -comma_prefix_bits : hyphen_prefix_bits;
     if (prefix_before_placeholder(reading, line, w, after)) w.hebrew_gain = hyphen_prefix_bits;
 }
