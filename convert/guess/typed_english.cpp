@@ -1,0 +1,294 @@
+#include "convert/guess/typed_english.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "convert/guess/costs.h"
+#include "convert/guess/jumble_reading.h"
+#include "convert/guess/named_kind.h"
+#include "convert/guess/word_model.h"
+#include "convert/maps/letter_table.h"
+
+namespace zefta {
+namespace {
+
+constexpr unsigned char first_iso = letter_table[0].iso, first_pc = letter_table[0].pc;
+
+// The key that typed each ISO letter and each mark of the layout.
+constexpr std::array<unsigned char, 256> key_of = [] {
+    std::array<unsigned char, 256> k{};
+    for (const letter& l : letter_table) k[l.iso] = l.israeli_key;
+    for (auto [key, typed] : hebrew_layout_punctuation) k[typed] = key;
+    for (unsigned char c = 'A'; c <= 'Z'; ++c) k[c] = c;  // shifted, the keys type Latin capitals
+    return k;
+}();
+
+bool is_mark(unsigned char c) { return c == ',' || c == '.' || c == '/' || c == '\'' || c == ';'; }
+bool is_iso_letter(unsigned char c) { return c >= first_iso && c < first_iso + letter_count; }
+bool is_space(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Around a word: closes or opens it, and is typed alike on both layouts.
+bool is_outer(unsigned char c) {
+    return c == '(' || c == ')' || c == '[' || c == ']' || c == '!' || c == '?' || c == ':' || c == '"' || c == '-' || is_mark(c);
+}
+
+// The Hebrew letter at p[i] as ISO, and how many bytes it takes; 0 where none is.
+std::size_t letter_at(const unsigned char* p, std::size_t n, std::size_t i, hebrew_coding coding, unsigned char& iso) {
+    const unsigned char b = p[i];
+    switch (coding) {
+        case hebrew_coding::utf8:
+            if (b != 0xD7 || i + 1 >= n || p[i + 1] < 0x90 || p[i + 1] >= 0x90 + letter_count) return 0;
+            iso = static_cast<unsigned char>(first_iso + (p[i + 1] - 0x90));
+            return 2;
+        case hebrew_coding::pc_and_iso:
+        case hebrew_coding::pc:
+            if (b >= first_pc && b < first_pc + letter_count) {
+                iso = static_cast<unsigned char>(first_iso + (b - first_pc));
+                return 1;
+            }
+            if (coding == hebrew_coding::pc) return 0;
+            [[fallthrough]];
+        default:
+            if (!is_iso_letter(b)) return 0;
+            iso = b;
+            return 1;
+    }
+}
+
+// One word between spaces whose middle is Hebrew letters, Latin capitals and the layout's marks.
+struct piece {
+    std::size_t from = 0, to = 0;  // the bytes that become English
+    std::string iso;               // the middle as ISO letters, capitals and marks
+    std::string english;           // as typed on the English layout
+    std::string lower;             // english without closing punctuation, in lower case: for the list
+    bool sign = false;             // shows plainly that it is no Hebrew word
+    bool english_word = false;     // read as English
+};
+
+bool has_final_form(unsigned char iso) {
+    return iso == letter_table[11].iso || iso == letter_table[14].iso || iso == letter_table[16].iso ||
+           iso == letter_table[20].iso || iso == letter_table[22].iso;
+}
+
+std::string lower_of(std::string_view english) {
+    std::size_t b = 0, e = english.size();
+    while (b < e && (english[b] == '\'' || english[b] == '`')) ++b;
+    while (e > b && (english[e - 1] == ',' || english[e - 1] == '.' || english[e - 1] == ';' || english[e - 1] == '\'' ||
+                     english[e - 1] == '`'))
+        --e;
+    std::string s;
+    for (std::size_t i = b; i < e; ++i) {
+        const char c = english[i];
+        s += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return s;
+}
+
+bool plain_lower(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!(c >= 'a' && c <= 'z') && c != '\'') return false;
+    return true;
+}
+
+// The piece in line[b, e), or false where it is none.
+bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::size_t e, hebrew_coding coding, piece& p) {
+    std::size_t mb = b, me = e;
+    while (mb < me && is_outer(line[mb])) ++mb;
+    while (me > mb && is_outer(line[me - 1])) --me;
+    if (mb == me) return false;
+    p.iso.clear();
+    bool hebrew = false, capital = false;
+    for (std::size_t i = mb; i < me;) {
+        unsigned char iso;
+        if (const std::size_t len = letter_at(line, n, i, coding, iso)) {
+            p.iso += static_cast<char>(iso);
+            hebrew = true;
+            i += len;
+        } else if ((line[i] >= 'A' && line[i] <= 'Z') || is_mark(line[i])) {
+            capital |= line[i] >= 'A' && line[i] <= 'Z';
+            p.iso += static_cast<char>(line[i++]);
+        } else {
+            return false;
+        }
+    }
+    if (!hebrew) return false;
+    p.from = mb;
+    p.to = me;
+    p.english.clear();
+    for (unsigned char c : p.iso) p.english += static_cast<char>(key_of[c]);
+    p.sign = capital;
+    for (std::size_t i = 1; i < p.iso.size(); ++i) {
+        const auto c = static_cast<unsigned char>(p.iso[i]), before = static_cast<unsigned char>(p.iso[i - 1]);
+        if (is_final_form(before) && is_iso_letter(c)) p.sign = true;
+        if (c == ',' && is_iso_letter(before) && i + 1 < p.iso.size()) p.sign = true;  // an apostrophe, as in don't
+    }
+    if (p.iso.size() > 1 && has_final_form(static_cast<unsigned char>(p.iso.back()))) p.sign = true;
+    // The keys of w and q before the middle, and of w after it.
+    const bool w_before = mb > b && line[mb - 1] == '\'', q_before = mb > b && line[mb - 1] == '/';
+    const bool w_after = me < e && line[me] == '\'';
+    p.lower = lower_of(p.english);
+    if (w_before || q_before || w_after) {
+        std::string wider = (w_before ? "w" : q_before ? "q" : "") + p.english + (w_after ? "w" : "");
+        std::string wider_lower = lower_of(wider);
+        if (english_listed(wider_lower)) {
+            p.sign |= w_before && !(w_after && !english_listed(lower_of(wider.substr(0, wider.size() - 1))));
+            p.sign |= q_before;
+            p.from -= w_before || q_before;
+            p.to += w_after;
+            p.english = std::move(wider);
+            p.lower = std::move(wider_lower);
+        }
+    }
+    return plain_lower(p.lower);
+}
+
+// Hebrew reading against English reading, in bits.
+struct weighed {
+    listed hebrew;
+    double hebrew_bits, english_bits;
+    bool english_listed;
+};
+
+weighed weigh(const piece& p) {
+    weighed w{hebrew_listed(p.iso), 0, english_word_bits(p.lower), english_listed(p.lower)};
+    bool in_list = false;
+    w.hebrew_bits = hebrew_word_bits(p.iso, in_list);
+    return w;
+}
+
+// Plainly English: a sign, and the English reading listed. Hebrew read with its words backwards
+// shows signs too, and its English reading seldom makes a listed word.
+bool plainly_english(const piece& p, const weighed& w) {
+    return p.sign && w.hebrew != listed::yes && w.english_listed;
+}
+
+// The pieces of each line, found by one pass of the line.
+template <class Each>
+void for_each_line(std::string_view text, Each each) {
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        if (!each(reinterpret_cast<const unsigned char*>(text.data()) + at, end - at)) return;
+        at = end;
+    }
+}
+
+// Splits a line at spaces; each(b, e, continues) for every word.
+template <class Each>
+bool for_each_word(const unsigned char* line, std::size_t n, Each each) {
+    for (std::size_t i = 0; i < n;) {
+        while (i < n && is_space(line[i])) ++i;
+        const std::size_t b = i;
+        while (i < n && !is_space(line[i])) ++i;
+        if (b < i && !each(b, i)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool find_typed_english(text_kind& kind, std::string_view start) {
+    if (kind.misread[0] != misreading::none) return false;
+    switch (kind.coding) {
+        case hebrew_coding::utf8:
+        case hebrew_coding::iso:
+        case hebrew_coding::windows:
+        case hebrew_coding::pc:
+        case hebrew_coding::pc_and_iso: break;
+        default: return false;
+    }
+    if (kind.order == text_order::logical) return holds_typed_english(start, kind.coding);
+    if (kind_named().order) return false;
+    std::size_t signs = 0, english = 0;
+    piece p;
+    for_each_line(start, [&](const unsigned char* line, std::size_t n) {
+        return for_each_word(line, n, [&](std::size_t b, std::size_t e) {
+            if (read_piece(line, n, b, e, kind.coding, p) && p.sign) {
+                ++signs;
+                english += english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes;
+            }
+            return true;
+        });
+    });
+    if (english == 0 || 3 * english < 2 * signs) return false;
+    kind.order = text_order::logical;
+    kind.hebrew = kind.words - kind.hebrew;
+    return true;
+}
+
+bool holds_typed_english(std::string_view text, hebrew_coding coding) {
+    bool found = false;
+    piece p;
+    for_each_line(text, [&](const unsigned char* line, std::size_t n) {
+        return for_each_word(line, n, [&](std::size_t b, std::size_t e) {
+            // The sign is read first: the word lists are asked of few words.
+            found = read_piece(line, n, b, e, coding, p) && p.sign && plainly_english(p, weigh(p));
+            return !found;
+        });
+    });
+    return found;
+}
+
+void undo_typed_english(std::string& text, hebrew_coding coding) {
+    std::string out;
+    out.reserve(text.size());
+    std::vector<piece> pieces;
+    std::vector<weighed> weights;
+    std::vector<std::size_t> word_of;  // for each piece, its word's place in the line
+    for_each_line(text, [&](const unsigned char* line, std::size_t n) {
+        pieces.clear();
+        weights.clear();
+        word_of.clear();
+        std::size_t words = 0;
+        piece p;
+        for_each_word(line, n, [&](std::size_t b, std::size_t e) {
+            if (read_piece(line, n, b, e, coding, p)) {
+                pieces.push_back(p);
+                weights.push_back(weigh(p));
+                word_of.push_back(words);
+            }
+            ++words;
+            return true;
+        });
+        bool any = false;
+        for (std::size_t k = 0; k < pieces.size(); ++k) any |= pieces[k].english_word = plainly_english(pieces[k], weights[k]);
+        // Beside a word of it, a word whose English reading is likelier is one too, where that
+        // reading is listed or the word shows a sign; a word alone needs more, as a Hebrew word
+        // outside the list may read as English.
+        for (bool grew = any; grew;) {
+            grew = false;
+            for (std::size_t k = 0; k < pieces.size(); ++k) {
+                if (pieces[k].english_word) continue;
+                const bool beside = (k > 0 && pieces[k - 1].english_word && word_of[k - 1] + 1 == word_of[k]) ||
+                                    (k + 1 < pieces.size() && pieces[k + 1].english_word && word_of[k] + 1 == word_of[k + 1]);
+                const weighed& w = weights[k];
+                if (beside && w.hebrew != listed::yes && (w.english_listed || pieces[k].sign) && w.english_bits < w.hebrew_bits)
+                    grew = any = pieces[k].english_word = true;
+            }
+        }
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            const weighed& w = weights[k];
+            if (!pieces[k].english_word && w.hebrew == listed::no && w.english_listed &&
+                w.english_bits + lone_typed_english_bits < w.hebrew_bits)
+                any = pieces[k].english_word = true;
+        }
+        const char* chars = reinterpret_cast<const char*>(line);
+        if (!any) {
+            out.append(chars, n);
+            return true;
+        }
+        std::size_t copied = 0;
+        for (const piece& q : pieces) {
+            if (!q.english_word) continue;
+            out.append(chars + copied, q.from - copied);
+            out += q.english;
+            copied = q.to;
+        }
+        out.append(chars + copied, n - copied);
+        return true;
+    });
+    text.swap(out);
+}
+
+}  // namespace zefta
