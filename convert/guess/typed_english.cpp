@@ -61,7 +61,9 @@ struct piece {
     std::string iso;               // the middle as ISO letters, capitals and marks
     std::string english;           // as typed on the English layout
     std::string lower;             // english without closing punctuation, in lower case: for the list
-    bool sign = false;             // shows plainly that it is no Hebrew word
+    bool sign = false;             // shows that it is no Hebrew word
+    bool capital = false;          // a Latin capital among Hebrew letters: no Hebrew word at all
+    std::size_t letters = 0;       // Hebrew letters
     bool english_word = false;     // read as English
 };
 
@@ -113,6 +115,9 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
         }
     }
     if (!hebrew) return false;
+    p.capital = capital;
+    p.letters = 0;
+    for (unsigned char c : p.iso) p.letters += is_iso_letter(c);
     p.from = mb;
     p.to = me;
     p.english.clear();
@@ -123,10 +128,12 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
         if (is_final_form(before) && is_iso_letter(c)) p.sign = true;
         if (c == ',' && is_iso_letter(before) && i + 1 < p.iso.size()) p.sign = true;  // an apostrophe, as in don't
     }
-    if (p.iso.size() > 1 && has_final_form(static_cast<unsigned char>(p.iso.back()))) p.sign = true;
     // The keys of w and q before the middle, and of w after it.
     const bool w_before = mb > b && line[mb - 1] == '\'', q_before = mb > b && line[mb - 1] == '/';
     const bool w_after = me < e && line[me] == '\'';
+    // A geresh or gershayim after a letter that has a final form abbreviates, as in יונ' for June.
+    const bool abbreviated = me < e && (line[me] == '\'' || line[me] == '"');
+    if (p.iso.size() > 1 && has_final_form(static_cast<unsigned char>(p.iso.back())) && !abbreviated) p.sign = true;
     p.lower = lower_of(p.english);
     if (w_before || q_before || w_after) {
         std::string wider = (w_before ? "w" : q_before ? "q" : "") + p.english + (w_after ? "w" : "");
@@ -136,6 +143,7 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
             p.sign |= q_before;
             p.from -= w_before || q_before;
             p.to += w_after;
+            p.iso = (w_before ? "'" : q_before ? "/" : "") + p.iso + (w_after ? "'" : "");
             p.english = std::move(wider);
             p.lower = std::move(wider_lower);
         }
@@ -157,10 +165,11 @@ weighed weigh(const piece& p) {
     return w;
 }
 
-// Plainly English: a sign, and the English reading listed. Hebrew read with its words backwards
-// shows signs too, and its English reading seldom makes a listed word.
+// Plainly English: a Latin capital among the letters, or a sign and the English reading listed.
+// Hebrew read with its words backwards shows signs too, and its English reading seldom makes a
+// listed word.
 bool plainly_english(const piece& p, const weighed& w) {
-    return p.sign && w.hebrew != listed::yes && w.english_listed;
+    return p.capital || (p.sign && w.hebrew != listed::yes && w.english_listed);
 }
 
 // The pieces of each line, found by one pass of the line.
@@ -174,15 +183,40 @@ void for_each_line(std::string_view text, Each each) {
     }
 }
 
-// Splits a line at spaces; each(b, e, continues) for every word.
+// Splits a line at spaces and hyphens, as in well-known; each(b, e) for every word, until it
+// gives false.
 template <class Each>
 bool for_each_word(const unsigned char* line, std::size_t n, Each each) {
     for (std::size_t i = 0; i < n;) {
-        while (i < n && is_space(line[i])) ++i;
+        while (i < n && (is_space(line[i]) || line[i] == '-')) ++i;
         const std::size_t b = i;
-        while (i < n && !is_space(line[i])) ++i;
+        while (i < n && !is_space(line[i]) && line[i] != '-') ++i;
         if (b < i && !each(b, i)) return false;
     }
+    return true;
+}
+
+// ISO letters behind a Latin capital read as no Hebrew to the judgement of the coding, as "Hקךךם"
+// for "Hello" does: a text with no Hebrew is ISO Hebrew where most of its words with a letter
+// read as listed English words, by a sign or a capital.
+bool typed_english_alone(text_kind& kind, std::string_view start) {
+    if (kind_named().order == text_order::visual) return false;
+    std::size_t words = 0, english = 0;
+    piece p;
+    for_each_line(start, [&](const unsigned char* line, std::size_t n) {
+        return for_each_word(line, n, [&](std::size_t b, std::size_t e) {
+            if (read_piece(line, n, b, e, hebrew_coding::iso, p)) {
+                ++words;
+                english += (p.sign || p.capital) && english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes;
+            }
+            return true;
+        });
+    });
+    if (english == 0 || 3 * english < 2 * words) return false;
+    kind.coding = hebrew_coding::iso;
+    kind.order = text_order::logical;
+    kind.words = words;
+    kind.hebrew = 0;
     return true;
 }
 
@@ -190,6 +224,7 @@ bool for_each_word(const unsigned char* line, std::size_t n, Each each) {
 
 bool find_typed_english(text_kind& kind, std::string_view start) {
     if (kind.misread[0] != misreading::none) return false;
+    if (kind.coding == hebrew_coding::none) return typed_english_alone(kind, start);
     switch (kind.coding) {
         case hebrew_coding::utf8:
         case hebrew_coding::iso:
@@ -200,18 +235,21 @@ bool find_typed_english(text_kind& kind, std::string_view start) {
     }
     if (kind.order == text_order::logical) return holds_typed_english(start, kind.coding);
     if (kind_named().order) return false;
-    std::size_t signs = 0, english = 0;
+    // Against the words that read as listed English, those that read as listed Hebrew backwards.
+    constexpr std::size_t enough = 20;
+    std::size_t english = 0, backwards = 0;
     piece p;
+    std::string reversed;
     for_each_line(start, [&](const unsigned char* line, std::size_t n) {
         return for_each_word(line, n, [&](std::size_t b, std::size_t e) {
-            if (read_piece(line, n, b, e, kind.coding, p) && p.sign) {
-                ++signs;
-                english += english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes;
-            }
-            return true;
+            if (!read_piece(line, n, b, e, kind.coding, p)) return true;
+            reversed.assign(p.iso.rbegin(), p.iso.rend());
+            if (hebrew_listed(reversed) != listed::no) ++backwards;
+            else if (p.capital || (english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes)) ++english;
+            return backwards < english + enough;
         });
     });
-    if (english == 0 || 3 * english < 2 * signs) return false;
+    if (english <= backwards) return false;
     kind.order = text_order::logical;
     kind.hebrew = kind.words - kind.hebrew;
     return true;
@@ -269,7 +307,7 @@ void undo_typed_english(std::string& text, hebrew_coding coding) {
         }
         for (std::size_t k = 0; k < pieces.size(); ++k) {
             const weighed& w = weights[k];
-            if (!pieces[k].english_word && w.hebrew == listed::no && w.english_listed &&
+            if (!pieces[k].english_word && pieces[k].letters >= lone_typed_english_letters && w.hebrew == listed::no && w.english_listed &&
                 w.english_bits + lone_typed_english_bits < w.hebrew_bits)
                 any = pieces[k].english_word = true;
         }
