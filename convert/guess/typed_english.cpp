@@ -1,5 +1,6 @@
 #include "convert/guess/typed_english.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace zefta {
 namespace {
 
+constexpr std::size_t sign_search_size = 16 * 1024;
 constexpr unsigned char first_iso = letter_table[0].iso, first_pc = letter_table[0].pc;
 
 // The key that typed each ISO letter and each mark of the layout.
@@ -67,7 +69,7 @@ struct piece {
     bool english_word = false;     // read as English
 };
 
-bool has_final_form(unsigned char iso) {
+constexpr bool has_final_form(unsigned char iso) {
     return iso == letter_table[11].iso || iso == letter_table[14].iso || iso == letter_table[16].iso ||
            iso == letter_table[20].iso || iso == letter_table[22].iso;
 }
@@ -151,6 +153,69 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
     return plain_lower(p.lower);
 }
 
+// What a byte is to the search for signs.
+enum : unsigned char { other_byte, space_byte, plain_letter, final_letter, open_letter, capital_letter, comma_mark, apostrophe_mark, quote_mark, class_count };
+
+constexpr unsigned char ascii_class(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return capital_letter;
+    if (c == ',') return comma_mark;
+    if (c == '\'') return apostrophe_mark;
+    if (c == '"') return quote_mark;
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return space_byte;
+    return other_byte;
+}
+
+constexpr unsigned char iso_class(unsigned char iso) {
+    if (iso == letter_table[10].iso || iso == letter_table[13].iso || iso == letter_table[15].iso ||
+        iso == letter_table[19].iso || iso == letter_table[21].iso)
+        return final_letter;
+    if (has_final_form(iso)) return open_letter;
+    return plain_letter;
+}
+
+constexpr std::array<unsigned char, 256> make_classes(bool iso, bool pc) {
+    std::array<unsigned char, 256> t{};
+    for (unsigned c = 0; c < 128; ++c) t[c] = ascii_class(static_cast<unsigned char>(c));
+    for (const letter& l : letter_table) {
+        if (iso) t[l.iso] = iso_class(l.iso);
+        if (pc) t[l.pc] = iso_class(l.iso);
+    }
+    return t;
+}
+
+constexpr auto iso_classes = make_classes(true, false), pc_classes = make_classes(false, true),
+               pc_and_iso_classes = make_classes(true, true), ascii_classes = make_classes(false, false);
+// The second byte of a UTF-8 letter after 0xD7.
+constexpr auto utf8_classes = [] {
+    std::array<unsigned char, 256> t{};
+    for (const letter& l : letter_table) t[0x90 + (l.iso - first_iso)] = iso_class(l.iso);
+    return t;
+}();
+
+const std::array<unsigned char, 256>& classes_of(hebrew_coding coding) {
+    switch (coding) {
+        case hebrew_coding::utf8: return ascii_classes;
+        case hebrew_coding::pc: return pc_classes;
+        case hebrew_coding::pc_and_iso: return pc_and_iso_classes;
+        default: return iso_classes;
+    }
+}
+
+constexpr bool is_letter_class(unsigned char c) { return c == plain_letter || c == final_letter || c == open_letter; }
+
+// The pairs of classes at which a sign may show: a final form before a letter, a letter that has
+// a final form at a word's end, a capital beside a letter, a comma or a w's key before one.
+constexpr auto may_show_sign = [] {
+    std::array<bool, 16 * 16> t{};
+    for (unsigned char a = 0; a < class_count; ++a)
+        for (unsigned char b = 0; b < class_count; ++b)
+            t[a * 16 + b] = (a == final_letter && is_letter_class(b)) ||
+                                     (a == open_letter && !is_letter_class(b) && b != apostrophe_mark && b != quote_mark && b != capital_letter) ||
+                                     (a == capital_letter && is_letter_class(b)) || (is_letter_class(a) && b == capital_letter) ||
+                                     ((a == comma_mark || a == apostrophe_mark) && is_letter_class(b));
+    return t;
+}();
+
 // Hebrew reading against English reading, in bits.
 struct weighed {
     listed hebrew;
@@ -196,11 +261,45 @@ bool for_each_word(const unsigned char* line, std::size_t n, Each each) {
     return true;
 }
 
+// Most text shows no sign at all: its bytes are read by classes, pairs of them marking the
+// places where one may be, and only the word at such a place is read as a word.
+template <bool utf8>
+bool shows_sign(std::string_view text, hebrew_coding coding) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    const std::array<unsigned char, 256>& classes = classes_of(coding);
+    unsigned char before = other_byte;
+    piece w;
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t at = i;
+        unsigned char c;
+        if (utf8 && p[i] == 0xD7 && i + 1 < n) {
+            c = utf8_classes[p[i + 1]];
+            i += 2;
+        } else {
+            c = classes[p[i++]];
+        }
+        const bool maybe = may_show_sign[before * 16u + c];
+        before = c;
+        if (!maybe) [[likely]]
+            continue;
+        std::size_t b = at, e = at;
+        while (b > 0 && !is_space(p[b - 1]) && p[b - 1] != '-') --b;
+        while (e < n && !is_space(p[e]) && p[e] != '-') ++e;
+        if (read_piece(p, n, b, e, coding, w) && w.sign && plainly_english(w, weigh(w))) return true;
+        i = e;
+        before = other_byte;
+    }
+    return false;
+}
+
 // ISO letters behind a Latin capital read as no Hebrew to the judgement of the coding, as "Hקךךם"
 // for "Hello" does: a text with no Hebrew is ISO Hebrew where most of its words with a letter
 // read as listed English words, by a sign or a capital.
 bool typed_english_alone(text_kind& kind, std::string_view start) {
-    if (kind_named().order == text_order::visual) return false;
+    if (kind_named().order == text_order::visual ||
+        std::none_of(start.begin(), start.end(), [](char c) { return is_iso_letter(static_cast<unsigned char>(c)); }))
+        return false;
     std::size_t words = 0, english = 0;
     piece p;
     for_each_line(start, [&](const unsigned char* line, std::size_t n) {
@@ -256,16 +355,9 @@ bool find_typed_english(text_kind& kind, std::string_view start) {
 }
 
 bool holds_typed_english(std::string_view text, hebrew_coding coding) {
-    bool found = false;
-    piece p;
-    for_each_line(text, [&](const unsigned char* line, std::size_t n) {
-        return for_each_word(line, n, [&](std::size_t b, std::size_t e) {
-            // The sign is read first: the word lists are asked of few words.
-            found = read_piece(line, n, b, e, coding, p) && p.sign && plainly_english(p, weigh(p));
-            return !found;
-        });
-    });
-    return found;
+    // Half the look-ahead: where the text holds such words, its start shows one soon.
+    text = text.substr(0, sign_search_size);
+    return coding == hebrew_coding::utf8 ? shows_sign<true>(text, coding) : shows_sign<false>(text, coding);
 }
 
 void undo_typed_english(std::string& text, hebrew_coding coding) {
