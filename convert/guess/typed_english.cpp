@@ -233,9 +233,8 @@ weighed weigh(const piece& p) {
 // Plainly English: a Latin capital among the letters, or a sign and the English reading listed.
 // Hebrew read with its words backwards shows signs too, and its English reading seldom makes a
 // listed word.
-bool plainly_english(const piece& p, const weighed& w) {
-    return p.capital || (p.sign && w.hebrew != listed::yes && w.english_listed);
-}
+bool listed_english(const piece& p, const weighed& w) { return p.sign && w.hebrew != listed::yes && w.english_listed; }
+bool plainly_english(const piece& p, const weighed& w) { return p.capital || listed_english(p, w); }
 
 // The pieces of each line, found by one pass of the line.
 template <class Each>
@@ -286,7 +285,8 @@ bool shows_sign(std::string_view text, hebrew_coding coding) {
         std::size_t b = at, e = at;
         while (b > 0 && !is_space(p[b - 1]) && p[b - 1] != '-') --b;
         while (e < n && !is_space(p[e]) && p[e] != '-') ++e;
-        if (read_piece(p, n, b, e, coding, w) && w.sign && plainly_english(w, weigh(w))) return true;
+        // The text's own sign needs a listed word: bytes at random show capitals among letters.
+        if (read_piece(p, n, b, e, coding, w) && w.sign && listed_english(w, weigh(w))) return true;
         i = e;
         before = other_byte;
     }
@@ -334,7 +334,9 @@ bool find_typed_english(text_kind& kind, std::string_view start) {
     }
     if (kind.order == text_order::logical) return holds_typed_english(start, kind.coding);
     if (kind_named().order) return false;
-    // Against the words that read as listed English, those that read as listed Hebrew backwards.
+    // Against the words of two letters or more that read as listed English by a sign, those that
+    // read as listed Hebrew backwards:
+    // twice as many, as bytes at random read as both now and then.
     constexpr std::size_t enough = 20;
     std::size_t english = 0, backwards = 0;
     piece p;
@@ -344,11 +346,11 @@ bool find_typed_english(text_kind& kind, std::string_view start) {
             if (!read_piece(line, n, b, e, kind.coding, p)) return true;
             reversed.assign(p.iso.rbegin(), p.iso.rend());
             if (hebrew_listed(reversed) != listed::no) ++backwards;
-            else if (p.capital || (english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes)) ++english;
+            else if (p.letters > 1 && listed_english(p, weigh(p))) ++english;
             return backwards < english + enough;
         });
     });
-    if (english <= backwards) return false;
+    if (english <= 2 * backwards) return false;
     kind.order = text_order::logical;
     kind.hebrew = kind.words - kind.hebrew;
     return true;
