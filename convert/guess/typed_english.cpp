@@ -334,9 +334,9 @@ bool find_typed_english(text_kind& kind, std::string_view start) {
     }
     if (kind.order == text_order::logical) return holds_typed_english(start, kind.coding);
     if (kind_named().order) return false;
-    // Against the words of two letters or more that read as listed English by a sign, those that
-    // read as listed Hebrew backwards:
-    // twice as many, as bytes at random read as both now and then.
+    // Against the words of two letters or more that read as listed English, those that read as
+    // listed Hebrew backwards: no word with a capital counts unlisted, nor a word of one letter,
+    // as bytes at random show many.
     constexpr std::size_t enough = 20;
     std::size_t english = 0, backwards = 0;
     piece p;
@@ -346,11 +346,11 @@ bool find_typed_english(text_kind& kind, std::string_view start) {
             if (!read_piece(line, n, b, e, kind.coding, p)) return true;
             reversed.assign(p.iso.rbegin(), p.iso.rend());
             if (hebrew_listed(reversed) != listed::no) ++backwards;
-            else if (p.letters > 1 && listed_english(p, weigh(p))) ++english;
+            else if (p.letters > 1 && english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes) ++english;
             return backwards < english + enough;
         });
     });
-    if (english <= 2 * backwards) return false;
+    if (english <= backwards) return false;
     kind.order = text_order::logical;
     kind.hebrew = kind.words - kind.hebrew;
     return true;
