@@ -92,7 +92,7 @@ text_kind copy_until_hebrew(line_source& src, output_buffer& out) {
         std::string_view ahead = src.look_ahead(look_ahead_size);
         if (ahead.empty()) return {};
         text_kind kind = find_any_kind(ahead, late);
-        if (kind.coding != hebrew_coding::none || find_typed_english(kind, ahead)) return kind;
+        if (kind.coding != hebrew_coding::none || (!late && find_typed_english(kind, ahead))) return kind;
         const std::size_t feed = ahead.rfind('\n');
         if (ahead.size() == look_ahead_size && feed != std::string_view::npos) ahead = ahead.substr(0, feed + 1);
         out.append(src.take(ahead.size()));

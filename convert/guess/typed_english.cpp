@@ -294,8 +294,9 @@ bool shows_sign(std::string_view text, hebrew_coding coding) {
 }
 
 // ISO letters behind a Latin capital read as no Hebrew to the judgement of the coding, as "Hקךךם"
-// for "Hello" does: a text with no Hebrew is ISO Hebrew where most of its words with a letter
-// read as listed English words, by a sign or a capital.
+// for "Hello" does: a text with no Hebrew is ISO Hebrew where three of its words and two thirds of
+// those with a letter read as listed English words, by a sign or a capital. Only its start is
+// looked at: past a stretch of Latin-1, a list of names shows such words now and then.
 bool typed_english_alone(text_kind& kind, std::string_view start) {
     if (kind_named().order == text_order::visual ||
         std::none_of(start.begin(), start.end(), [](char c) { return is_iso_letter(static_cast<unsigned char>(c)); }))
@@ -311,7 +312,7 @@ bool typed_english_alone(text_kind& kind, std::string_view start) {
             return true;
         });
     });
-    if (english == 0 || 3 * english < 2 * words) return false;
+    if (english < 3 || 3 * english < 2 * words) return false;
     kind.coding = hebrew_coding::iso;
     kind.order = text_order::logical;
     kind.words = words;
