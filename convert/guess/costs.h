@@ -93,4 +93,11 @@ inline constexpr double prefix_switch_bits = 4;
 // No one word, a name or a jumble, outweighs many, as ירושלים read backwards does.
 inline constexpr double order_clamp_bits = 12;
 
+// English typed with the layout set to Hebrew (typed_english): a word of it with no sign and no
+// such word beside it, whose English reading is listed, needs its Hebrew reading this much dearer,
+// as "דפשבק" for "space" is.
+// Short words are left alone: "נט" reads as "by", "סן" as "xi".
+inline constexpr double lone_typed_english_bits = 6;
+inline constexpr std::size_t lone_typed_english_letters = 4;
+
 }  // namespace zefta

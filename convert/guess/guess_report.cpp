@@ -8,6 +8,7 @@
 #include "convert/guess/mojibake.h"
 #include "convert/guess/named_kind.h"
 #include "convert/guess/text_kind.h"
+#include "convert/guess/typed_english.h"
 #include "convert/logical/visual_to_logical.h"
 #include "convert/maps/letter_table.h"
 
@@ -101,7 +102,8 @@ void report_hebrew(const input_file& in) {
     line_source src(in);
     const std::string_view start = src.look_ahead(look_ahead_size);
     if (file_failed()) return;  // unread, it has no coding to tell
-    const text_kind kind = named_text_kind(start);
+    text_kind kind = named_text_kind(start);
+    const bool typed_english = find_typed_english(kind, start);
     std::string line = in.name ? in.name : "-";
     line += ": ";
     line += coding_name(kind.coding);
@@ -136,10 +138,11 @@ void report_hebrew(const input_file& in) {
             }
         }
     }
+    if (typed_english) line += ", with English typed on Hebrew keys";
     // Typed keys in visual order only come named, and no plain mode reads them, nor undoes a
-    // misreading.
+    // misreading, nor English so typed.
     const bool visual_keys = kind.coding == hebrew_coding::keyboard && kind.order == text_order::visual;
-    const bool plain = !visual_keys && kind.misread[0] == misreading::none;
+    const bool plain = !visual_keys && kind.misread[0] == misreading::none && !typed_english;
     const std::string_view modes = plain ? plain_modes(kind, start) : std::string_view();
     line += "; plain modes: ";
     line += modes.empty() ? "none" : modes;

@@ -10,6 +10,7 @@
 #include "convert/guess/mojibake.h"
 #include "convert/guess/named_kind.h"
 #include "convert/guess/text_kind.h"
+#include "convert/guess/typed_english.h"
 #include "convert/utf8/utf8_kernel.h"
 #include "convert/utf8/utf8_repair.h"
 #include "convert/logical/logical_kernel.h"
@@ -90,8 +91,8 @@ text_kind copy_until_hebrew(line_source& src, output_buffer& out) {
     for (bool late = false;; late = true) {
         std::string_view ahead = src.look_ahead(look_ahead_size);
         if (ahead.empty()) return {};
-        const text_kind kind = find_any_kind(ahead, late);
-        if (kind.coding != hebrew_coding::none) return kind;
+        text_kind kind = find_any_kind(ahead, late);
+        if (kind.coding != hebrew_coding::none || (!late && find_typed_english(kind, ahead))) return kind;
         const std::size_t feed = ahead.rfind('\n');
         if (ahead.size() == look_ahead_size && feed != std::string_view::npos) ahead = ahead.substr(0, feed + 1);
         out.append(src.take(ahead.size()));
@@ -282,6 +283,34 @@ void mojibake_stream(line_source& src, const text_kind& kind, output_buffer& out
     }
 }
 
+// Whole lines with the English typed on the Hebrew layout made English, then read in their coding.
+void typed_english_stream(line_source& src, hebrew_coding coding, output_buffer& out) {
+    const utf8_kernel kernel = prepare_utf8_kernel(page_of(coding));
+    std::string lines;
+    std::size_t carry = 0;  // in UTF-8, the start of a character that a piece of a long line cut short
+    while (true) {
+        const std::string_view ahead = src.look_ahead(line_source::longest_line);
+        const std::size_t last_feed = ahead.rfind('\n');
+        const std::string_view text = last_feed == std::string_view::npos ? src.next_line() : src.take(last_feed + 1);
+        std::string_view fresh = std::string_view(lines).substr(lines.size() - carry);
+        std::string now(fresh);
+        now.append(text);
+        undo_typed_english(now, coding);
+        if (coding == hebrew_coding::utf8) {
+            std::size_t written;
+            unsigned char* at = out.room(3 * now.size());
+            const std::size_t read = repair_utf8(bytes(now), now.size(), text.empty(), at, &written);
+            out.put(at, written);
+            carry = now.size() - read;
+        } else {
+            to_utf8_text(kernel, now, out);
+        }
+        lines.swap(now);
+        out.flush_if_full();
+        if (text.empty()) return;
+    }
+}
+
 void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) {
     const bool visual = kind.order == text_order::visual;
     jumble_decoder decoder(kind.coding == hebrew_coding::keyboard ? keyboard_reading : seven_bit_reading, visual);
@@ -345,8 +374,9 @@ void recover_hebrew(const input_file& in) {
     line_source src(in);
     output_buffer out;
     // A coding named is converted from the start: no stretch before the Hebrew is left as it was.
-    const text_kind kind = kind_named().coding ? named_text_kind(src.look_ahead(look_ahead_size))
-                                               : with_named_order(copy_until_hebrew(src, out));
+    text_kind kind = kind_named().coding ? named_text_kind(src.look_ahead(look_ahead_size))
+                                         : with_named_order(copy_until_hebrew(src, out));
+    if (find_typed_english(kind, src.look_ahead(look_ahead_size))) return typed_english_stream(src, kind.coding, out);
     const bool visual = kind.order == text_order::visual;
     if (kind.misread[0] != misreading::none) return mojibake_stream(src, kind, out);
     switch (kind.coding) {

@@ -1,0 +1,427 @@
+#include "convert/guess/typed_english.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "convert/guess/costs.h"
+#include "convert/guess/jumble_reading.h"
+#include "convert/guess/named_kind.h"
+#include "convert/guess/word_model.h"
+#include "convert/maps/letter_table.h"
+
+namespace zefta {
+namespace {
+
+constexpr std::size_t sign_search_size = 16 * 1024;
+constexpr unsigned char first_iso = letter_table[0].iso, first_pc = letter_table[0].pc;
+
+// The key that typed each ISO letter and each mark of the layout.
+constexpr std::array<unsigned char, 256> key_of = [] {
+    std::array<unsigned char, 256> k{};
+    for (const letter& l : letter_table) k[l.iso] = l.israeli_key;
+    for (auto [key, typed] : hebrew_layout_punctuation) k[typed] = key;
+    for (unsigned char c = 'A'; c <= 'Z'; ++c) k[c] = c;  // shifted, the keys type Latin capitals
+    return k;
+}();
+
+bool is_mark(unsigned char c) { return c == ',' || c == '.' || c == '/' || c == '\'' || c == ';'; }
+bool is_iso_letter(unsigned char c) { return c >= first_iso && c < first_iso + letter_count; }
+bool is_space(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Around a word: closes or opens it, and is typed alike on both layouts.
+bool is_outer(unsigned char c) {
+    return c == '(' || c == ')' || c == '[' || c == ']' || c == '!' || c == '?' || c == ':' || c == '"' || c == '-' || is_mark(c);
+}
+
+// The Hebrew letter at p[i] as ISO, and how many bytes it takes; 0 where none is.
+std::size_t letter_at(const unsigned char* p, std::size_t n, std::size_t i, hebrew_coding coding, unsigned char& iso) {
+    const unsigned char b = p[i];
+    switch (coding) {
+        case hebrew_coding::utf8:
+            if (b != 0xD7 || i + 1 >= n || p[i + 1] < 0x90 || p[i + 1] >= 0x90 + letter_count) return 0;
+            iso = static_cast<unsigned char>(first_iso + (p[i + 1] - 0x90));
+            return 2;
+        case hebrew_coding::pc_and_iso:
+        case hebrew_coding::pc:
+            if (b >= first_pc && b < first_pc + letter_count) {
+                iso = static_cast<unsigned char>(first_iso + (b - first_pc));
+                return 1;
+            }
+            if (coding == hebrew_coding::pc) return 0;
+            [[fallthrough]];
+        default:
+            if (!is_iso_letter(b)) return 0;
+            iso = b;
+            return 1;
+    }
+}
+
+// One word between spaces whose middle is Hebrew letters, Latin capitals and the layout's marks.
+struct piece {
+    std::size_t from = 0, to = 0;  // the bytes that become English
+    std::string iso;               // the middle as ISO letters, capitals and marks
+    std::string english;           // as typed on the English layout
+    std::string lower;             // english without closing punctuation, in lower case: for the list
+    bool sign = false;             // shows that it is no Hebrew word
+    bool capital = false;          // a Latin capital among Hebrew letters: no Hebrew word at all
+    std::size_t letters = 0;       // Hebrew letters
+    bool english_word = false;     // read as English
+};
+
+constexpr bool has_final_form(unsigned char iso) {
+    return iso == letter_table[11].iso || iso == letter_table[14].iso || iso == letter_table[16].iso ||
+           iso == letter_table[20].iso || iso == letter_table[22].iso;
+}
+
+std::string lower_of(std::string_view english) {
+    std::size_t b = 0, e = english.size();
+    while (b < e && (english[b] == '\'' || english[b] == '`')) ++b;
+    while (e > b && (english[e - 1] == ',' || english[e - 1] == '.' || english[e - 1] == ';' || english[e - 1] == '\'' ||
+                     english[e - 1] == '`'))
+        --e;
+    std::string s;
+    for (std::size_t i = b; i < e; ++i) {
+        const char c = english[i];
+        s += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return s;
+}
+
+bool plain_lower(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!(c >= 'a' && c <= 'z') && c != '\'') return false;
+    return true;
+}
+
+// The piece in line[b, e), or false where it is none.
+bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::size_t e, hebrew_coding coding, piece& p) {
+    std::size_t mb = b, me = e;
+    while (mb < me && is_outer(line[mb])) ++mb;
+    while (me > mb && is_outer(line[me - 1])) --me;
+    if (mb == me) return false;
+    p.iso.clear();
+    bool hebrew = false, capital = false;
+    for (std::size_t i = mb; i < me;) {
+        unsigned char iso;
+        if (const std::size_t len = letter_at(line, n, i, coding, iso)) {
+            p.iso += static_cast<char>(iso);
+            hebrew = true;
+            i += len;
+        } else if ((line[i] >= 'A' && line[i] <= 'Z') || is_mark(line[i])) {
+            capital |= line[i] >= 'A' && line[i] <= 'Z';
+            p.iso += static_cast<char>(line[i++]);
+        } else {
+            return false;
+        }
+    }
+    if (!hebrew) return false;
+    p.capital = capital;
+    p.letters = 0;
+    for (unsigned char c : p.iso) p.letters += is_iso_letter(c);
+    p.from = mb;
+    p.to = me;
+    p.english.clear();
+    for (unsigned char c : p.iso) p.english += static_cast<char>(key_of[c]);
+    p.sign = capital;
+    for (std::size_t i = 1; i < p.iso.size(); ++i) {
+        const auto c = static_cast<unsigned char>(p.iso[i]), before = static_cast<unsigned char>(p.iso[i - 1]);
+        if (is_final_form(before) && is_iso_letter(c)) p.sign = true;
+        if (c == ',' && is_iso_letter(before) && i + 1 < p.iso.size()) p.sign = true;  // an apostrophe, as in don't
+    }
+    // The keys of w and q before the middle, and of w after it.
+    const bool w_before = mb > b && line[mb - 1] == '\'', q_before = mb > b && line[mb - 1] == '/';
+    const bool w_after = me < e && line[me] == '\'';
+    // A geresh or gershayim after a letter that has a final form abbreviates, as in יונ' for June.
+    const bool abbreviated = me < e && (line[me] == '\'' || line[me] == '"');
+    if (p.iso.size() > 1 && has_final_form(static_cast<unsigned char>(p.iso.back())) && !abbreviated) p.sign = true;
+    p.lower = lower_of(p.english);
+    if (w_before || q_before || w_after) {
+        std::string wider = (w_before ? "w" : q_before ? "q" : "") + p.english + (w_after ? "w" : "");
+        std::string wider_lower = lower_of(wider);
+        if (english_listed(wider_lower)) {
+            p.sign |= w_before && !(w_after && !english_listed(lower_of(wider.substr(0, wider.size() - 1))));
+            p.sign |= q_before;
+            p.from -= w_before || q_before;
+            p.to += w_after;
+            p.iso = (w_before ? "'" : q_before ? "/" : "") + p.iso + (w_after ? "'" : "");
+            p.english = std::move(wider);
+            p.lower = std::move(wider_lower);
+        }
+    }
+    return plain_lower(p.lower);
+}
+
+// What a byte is to the search for signs.
+enum : unsigned char { other_byte, space_byte, plain_letter, final_letter, open_letter, capital_letter, comma_mark, apostrophe_mark, quote_mark, class_count };
+
+constexpr unsigned char ascii_class(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return capital_letter;
+    if (c == ',') return comma_mark;
+    if (c == '\'') return apostrophe_mark;
+    if (c == '"') return quote_mark;
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return space_byte;
+    return other_byte;
+}
+
+constexpr unsigned char iso_class(unsigned char iso) {
+    if (iso == letter_table[10].iso || iso == letter_table[13].iso || iso == letter_table[15].iso ||
+        iso == letter_table[19].iso || iso == letter_table[21].iso)
+        return final_letter;
+    if (has_final_form(iso)) return open_letter;
+    return plain_letter;
+}
+
+constexpr std::array<unsigned char, 256> make_classes(bool iso, bool pc) {
+    std::array<unsigned char, 256> t{};
+    for (unsigned c = 0; c < 128; ++c) t[c] = ascii_class(static_cast<unsigned char>(c));
+    for (const letter& l : letter_table) {
+        if (iso) t[l.iso] = iso_class(l.iso);
+        if (pc) t[l.pc] = iso_class(l.iso);
+    }
+    return t;
+}
+
+constexpr auto iso_classes = make_classes(true, false), pc_classes = make_classes(false, true),
+               pc_and_iso_classes = make_classes(true, true), ascii_classes = make_classes(false, false);
+// The second byte of a UTF-8 letter after 0xD7.
+constexpr auto utf8_classes = [] {
+    std::array<unsigned char, 256> t{};
+    for (const letter& l : letter_table) t[0x90 + (l.iso - first_iso)] = iso_class(l.iso);
+    return t;
+}();
+
+const std::array<unsigned char, 256>& classes_of(hebrew_coding coding) {
+    switch (coding) {
+        case hebrew_coding::utf8: return ascii_classes;
+        case hebrew_coding::pc: return pc_classes;
+        case hebrew_coding::pc_and_iso: return pc_and_iso_classes;
+        default: return iso_classes;
+    }
+}
+
+constexpr bool is_letter_class(unsigned char c) { return c == plain_letter || c == final_letter || c == open_letter; }
+
+// The pairs of classes at which a sign may show: a final form before a letter, a letter that has
+// a final form at a word's end, a capital beside a letter, a comma or a w's key before one.
+constexpr auto may_show_sign = [] {
+    std::array<bool, 16 * 16> t{};
+    for (unsigned char a = 0; a < class_count; ++a)
+        for (unsigned char b = 0; b < class_count; ++b)
+            t[a * 16 + b] = (a == final_letter && is_letter_class(b)) ||
+                                     (a == open_letter && !is_letter_class(b) && b != apostrophe_mark && b != quote_mark && b != capital_letter) ||
+                                     (a == capital_letter && is_letter_class(b)) || (is_letter_class(a) && b == capital_letter) ||
+                                     ((a == comma_mark || a == apostrophe_mark) && is_letter_class(b));
+    return t;
+}();
+
+// Hebrew reading against English reading, in bits.
+struct weighed {
+    listed hebrew;
+    double hebrew_bits, english_bits;
+    bool english_listed;
+};
+
+weighed weigh(const piece& p) {
+    weighed w{hebrew_listed(p.iso), 0, english_word_bits(p.lower), english_listed(p.lower)};
+    bool in_list = false;
+    w.hebrew_bits = hebrew_word_bits(p.iso, in_list);
+    return w;
+}
+
+// Plainly English: a Latin capital among the letters, or a sign and the English reading listed.
+// Hebrew read with its words backwards shows signs too, and its English reading seldom makes a
+// listed word.
+bool listed_english(const piece& p, const weighed& w) { return p.sign && w.hebrew != listed::yes && w.english_listed; }
+bool plainly_english(const piece& p, const weighed& w) { return p.capital || listed_english(p, w); }
+
+// The pieces of each line, found by one pass of the line.
+template <class Each>
+void for_each_line(std::string_view text, Each each) {
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        if (!each(reinterpret_cast<const unsigned char*>(text.data()) + at, end - at)) return;
+        at = end;
+    }
+}
+
+// Splits a line at spaces and hyphens, as in well-known; each(b, e) for every word, until it
+// gives false.
+template <class Each>
+bool for_each_word(const unsigned char* line, std::size_t n, Each each) {
+    for (std::size_t i = 0; i < n;) {
+        while (i < n && (is_space(line[i]) || line[i] == '-')) ++i;
+        const std::size_t b = i;
+        while (i < n && !is_space(line[i]) && line[i] != '-') ++i;
+        if (b < i && !each(b, i)) return false;
+    }
+    return true;
+}
+
+// Most text shows no sign at all: its bytes are read by classes, pairs of them marking the
+// places where one may be, and only the word at such a place is read as a word.
+template <bool utf8>
+bool shows_sign(std::string_view text, hebrew_coding coding) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    const std::array<unsigned char, 256>& classes = classes_of(coding);
+    unsigned char before = other_byte;
+    piece w;
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t at = i;
+        unsigned char c;
+        if (utf8 && p[i] == 0xD7 && i + 1 < n) {
+            c = utf8_classes[p[i + 1]];
+            i += 2;
+        } else {
+            c = classes[p[i++]];
+        }
+        const bool maybe = may_show_sign[before * 16u + c];
+        before = c;
+        if (!maybe) [[likely]]
+            continue;
+        std::size_t b = at, e = at;
+        while (b > 0 && !is_space(p[b - 1]) && p[b - 1] != '-') --b;
+        while (e < n && !is_space(p[e]) && p[e] != '-') ++e;
+        // The text's own sign needs a listed word: bytes at random show capitals among letters.
+        if (read_piece(p, n, b, e, coding, w) && w.sign && listed_english(w, weigh(w))) return true;
+        i = e;
+        before = other_byte;
+    }
+    return false;
+}
+
+// ISO letters behind a Latin capital read as no Hebrew to the judgement of the coding, as "Hקךךם"
+// for "Hello" does: a text with no Hebrew is ISO Hebrew where three of its words and two thirds of
+// those with a letter read as listed English words, by a sign or a capital. Only its start is
+// looked at: past a stretch of Latin-1, a list of names shows such words now and then.
+bool typed_english_alone(text_kind& kind, std::string_view start) {
+    if (kind_named().order == text_order::visual ||
+        std::none_of(start.begin(), start.end(), [](char c) { return is_iso_letter(static_cast<unsigned char>(c)); }))
+        return false;
+    std::size_t words = 0, english = 0;
+    piece p;
+    for_each_line(start, [&](const unsigned char* line, std::size_t n) {
+        return for_each_word(line, n, [&](std::size_t b, std::size_t e) {
+            if (read_piece(line, n, b, e, hebrew_coding::iso, p)) {
+                ++words;
+                english += (p.sign || p.capital) && english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes;
+            }
+            return true;
+        });
+    });
+    if (english < 3 || 3 * english < 2 * words) return false;
+    kind.coding = hebrew_coding::iso;
+    kind.order = text_order::logical;
+    kind.words = words;
+    kind.hebrew = 0;
+    return true;
+}
+
+}  // namespace
+
+bool find_typed_english(text_kind& kind, std::string_view start) {
+    if (kind.misread[0] != misreading::none) return false;
+    if (kind.coding == hebrew_coding::none) return typed_english_alone(kind, start);
+    switch (kind.coding) {
+        case hebrew_coding::utf8:
+        case hebrew_coding::iso:
+        case hebrew_coding::windows:
+        case hebrew_coding::pc:
+        case hebrew_coding::pc_and_iso: break;
+        default: return false;
+    }
+    if (kind.order == text_order::logical) return holds_typed_english(start, kind.coding);
+    if (kind_named().order) return false;
+    // Against the words of two letters or more that read as listed English, those that read as
+    // listed Hebrew backwards: no word with a capital counts unlisted, nor a word of one letter,
+    // as bytes at random show many.
+    constexpr std::size_t enough = 20;
+    std::size_t english = 0, backwards = 0;
+    piece p;
+    std::string reversed;
+    for_each_line(start, [&](const unsigned char* line, std::size_t n) {
+        return for_each_word(line, n, [&](std::size_t b, std::size_t e) {
+            if (!read_piece(line, n, b, e, kind.coding, p)) return true;
+            reversed.assign(p.iso.rbegin(), p.iso.rend());
+            if (hebrew_listed(reversed) != listed::no) ++backwards;
+            else if (p.letters > 1 && english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes) ++english;
+            return backwards < english + enough;
+        });
+    });
+    if (english <= backwards) return false;
+    kind.order = text_order::logical;
+    kind.hebrew = kind.words - kind.hebrew;
+    return true;
+}
+
+bool holds_typed_english(std::string_view text, hebrew_coding coding) {
+    // Half the look-ahead: where the text holds such words, its start shows one soon.
+    text = text.substr(0, sign_search_size);
+    return coding == hebrew_coding::utf8 ? shows_sign<true>(text, coding) : shows_sign<false>(text, coding);
+}
+
+void undo_typed_english(std::string& text, hebrew_coding coding) {
+    std::string out;
+    out.reserve(text.size());
+    std::vector<piece> pieces;
+    std::vector<weighed> weights;
+    std::vector<std::size_t> word_of;  // for each piece, its word's place in the line
+    for_each_line(text, [&](const unsigned char* line, std::size_t n) {
+        pieces.clear();
+        weights.clear();
+        word_of.clear();
+        std::size_t words = 0;
+        piece p;
+        for_each_word(line, n, [&](std::size_t b, std::size_t e) {
+            if (read_piece(line, n, b, e, coding, p)) {
+                pieces.push_back(p);
+                weights.push_back(weigh(p));
+                word_of.push_back(words);
+            }
+            ++words;
+            return true;
+        });
+        bool any = false;
+        for (std::size_t k = 0; k < pieces.size(); ++k) any |= pieces[k].english_word = plainly_english(pieces[k], weights[k]);
+        // Beside a word of it, a word whose English reading is likelier is one too, where that
+        // reading is listed or the word shows a sign; a word alone needs more, as a Hebrew word
+        // outside the list may read as English.
+        for (bool grew = any; grew;) {
+            grew = false;
+            for (std::size_t k = 0; k < pieces.size(); ++k) {
+                if (pieces[k].english_word) continue;
+                const bool beside = (k > 0 && pieces[k - 1].english_word && word_of[k - 1] + 1 == word_of[k]) ||
+                                    (k + 1 < pieces.size() && pieces[k + 1].english_word && word_of[k] + 1 == word_of[k + 1]);
+                const weighed& w = weights[k];
+                if (beside && w.hebrew != listed::yes && (w.english_listed || pieces[k].sign) && w.english_bits < w.hebrew_bits)
+                    grew = any = pieces[k].english_word = true;
+            }
+        }
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            const weighed& w = weights[k];
+            if (!pieces[k].english_word && pieces[k].letters >= lone_typed_english_letters && w.hebrew == listed::no && w.english_listed &&
+                w.english_bits + lone_typed_english_bits < w.hebrew_bits)
+                any = pieces[k].english_word = true;
+        }
+        const char* chars = reinterpret_cast<const char*>(line);
+        if (!any) {
+            out.append(chars, n);
+            return true;
+        }
+        std::size_t copied = 0;
+        for (const piece& q : pieces) {
+            if (!q.english_word) continue;
+            out.append(chars + copied, q.from - copied);
+            out += q.english;
+            copied = q.to;
+        }
+        out.append(chars + copied, n - copied);
+        return true;
+    });
+    text.swap(out);
+}
+
+}  // namespace zefta

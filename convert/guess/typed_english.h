@@ -1,0 +1,23 @@
+// English typed with the keyboard set to Hebrew: "ישךךם בםרךג" for "hello world", in Hebrew text
+// of an 8-bit coding or UTF-8, in logical order.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "convert/guess/text_kind.h"
+
+namespace zefta {
+
+// Whether the text that starts so holds it. Typed English alone reads better backwards, as
+// Hebrew in visual order, than as it is: where most of the words that show a sign read as listed
+// English words, an order judged visual is made logical.
+bool find_typed_english(text_kind& kind, std::string_view start);
+
+// Whether text (whole lines) shows a word of it plainly, by a sign that Hebrew words lack.
+bool holds_typed_english(std::string_view text, hebrew_coding coding);
+
+// Each word and run of it in text (whole lines) made the English it was, in place.
+void undo_typed_english(std::string& text, hebrew_coding coding);
+
+}  // namespace zefta

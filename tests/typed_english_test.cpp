@@ -1,0 +1,72 @@
+// Mode g on English typed with the keyboard set to Hebrew (xkb-data's symbols/il), through the
+// built program: such words and runs come back as English, in UTF-8, ISO and PC Hebrew, and
+// Hebrew words stay as they are.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/case_names.h"
+#include "tests/run_zefta.h"
+
+using namespace zefta_test;
+
+namespace {
+
+struct typed_case {
+    const char* name;
+    const char* rules;  // what the row exercises
+    std::string in;     // UTF-8
+    std::string out;
+};
+
+void PrintTo(const typed_case& c, std::ostream* os) { *os << c.name; }
+
+// The letters of UTF-8 Hebrew in an 8-bit coding whose alef is at first.
+std::string eight_bit(const std::string& utf8, unsigned char first) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b == 0xD7 && i + 1 < utf8.size()) {
+            out += static_cast<char>(first + (static_cast<unsigned char>(utf8[++i]) - 0x90));
+        } else {
+            out += static_cast<char>(b);
+        }
+    }
+    return out;
+}
+
+const typed_case typed_cases[] = {
+    {"hello world", "a line of it", "יקךךם 'םרךג\n", "hello world\n"},
+    {"a word in a Hebrew sentence", "a final form before a letter", "שלום יקךךם עולם\n", "שלום hello עולם\n"},
+    {"two words in a Hebrew sentence", "the key of w before a word; a word beside one", "בחר 'קךך גםמק עכשיו\n",
+     "בחר well done עכשיו\n"},
+    {"capitals", "shifted keys type Latin capitals", "Hקךךם 'םרךג\n", "Hello world\n"},
+    {"punctuation keys", "tav, final tsadi and a comma are comma, period and apostrophe",
+     "Hקךךםת 'םרךגץ גםמ,א 'םררטץ\n", "Hello, world. don't worry.\n"},
+    {"a listed Hebrew word beside it", "a listed Hebrew word stays", "שלום יקךךם אם עולם\n", "שלום hello אם עולם\n"},
+    {"Hebrew alone", "no sign", "שלום עולם, מה שלומך?\n", "שלום עולם, מה שלומך?\n"},
+};
+
+class TypedEnglish : public testing::TestWithParam<typed_case> {};
+
+TEST_P(TypedEnglish, ComesBackInEveryCoding) {
+    const typed_case& c = GetParam();
+    EXPECT_EQ(run_zefta({"g", file_with(c.in)}).out, c.out) << "UTF-8";
+    EXPECT_EQ(run_zefta({"g", file_with(eight_bit(c.in, 0xE0))}).out, c.out) << "ISO 8859-8";
+    EXPECT_EQ(run_zefta({"g", file_with(eight_bit(c.in, 0x80))}).out, c.out) << "code page 862";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedEnglish, testing::ValuesIn(typed_cases), case_names);
+
+// G says so after the order's figures, and no plain mode reads it.
+TEST(TypedEnglishReport, IsNamed) {
+    const std::string input = file_with("שלום יקךךם עולם\n");
+    EXPECT_EQ(run_zefta({"G", input}).out,
+              input + ": UTF-8, logical order, 3 of 3 Hebrew words read better in this order (100%), with English typed on "
+                      "Hebrew keys; plain modes: none\n");
+    const std::string hebrew = file_with("שלום עולם\n");
+    EXPECT_EQ(run_zefta({"G", hebrew}).out,
+              hebrew + ": UTF-8, logical order, 2 of 2 Hebrew words read better in this order (100%); plain modes: v\n");
+}
+
+}  // namespace
