@@ -490,6 +490,25 @@ TEST(Guess, AUtf8LineInJumbleIsKept) {
     EXPECT_EQ(run_zefta({"g", file_with(jumble + utf8_line + jumble)}).out, hebrew + utf8_line + hebrew);
 }
 
+// Hebrew that is a small share of the text, or whose words are joined by marks, is still read.
+TEST(Guess, HebrewOfASmallShareOrJoinedIsRead) {
+    std::string help;
+    for (int i = 0; i < 30; ++i) help += "Use the keyboard to move the pointer when a mouse is hard to use, and set its speed here.\n";
+    const struct {
+        const char* what;
+        std::string jumble, hebrew;
+    } cases[] = {
+        {"six short lines among long English help", help + "xr n`ec\nhea n`ec\nbaed n`ec\npnej n`ec\ngfw n`ec\ngly n`ec\n" + help,
+         help + "רע מאוד\nטוב מאוד\nגבוה מאוד\nנמוך מאוד\nחזק מאוד\nחלש מאוד\n" + help},
+        {"words joined by colons", "?xaim:`pblim\n?xaim:`zietim\n?xaim:bxnpim\n?xaim:gizim\n",
+         "?רבים:אנגלים\n?רבים:אתיופים\n?רבים:גרמנים\n?רבים:חיתים\n"},
+    };
+    for (const auto& c : cases) {
+        const outcome o = run_zefta({"g", file_with(c.jumble)});
+        EXPECT_TRUE(o.out == c.hebrew) << c.what << ":\n" << o.out.substr(0, 400);
+    }
+}
+
 // English first, beyond the look-ahead, and Hebrew further on: the Hebrew is still read.
 TEST(Guess, HebrewAfterALongEnglishStart) {
     std::string english;
