@@ -500,6 +500,8 @@ TEST(Guess, HebrewOfASmallShareOrJoinedIsRead) {
     } cases[] = {
         {"six short lines among long English help", help + "xr n`ec\nhea n`ec\nbaed n`ec\npnej n`ec\ngfw n`ec\ngly n`ec\n" + help,
          help + "רע מאוד\nטוב מאוד\nגבוה מאוד\nנמוך מאוד\nחזק מאוד\nחלש מאוד\n" + help},
+        {"three short lines, every word read as Hebrew listed and apart", help + "xr n`ec\nhea n`ec\nbaed n`ec\n" + help,
+         help + "רע מאוד\nטוב מאוד\nגבוה מאוד\n" + help},
         {"words joined by colons", "?xaim:`pblim\n?xaim:`zietim\n?xaim:bxnpim\n?xaim:gizim\n",
          "?רבים:אנגלים\n?רבים:אתיופים\n?רבים:גרמנים\n?רבים:חיתים\n"},
     };

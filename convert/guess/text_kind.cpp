@@ -143,13 +143,15 @@ text_kind in_order(hebrew_coding coding, const run_votes& v) {
 // words read as Hebrew. Only words that stand apart count as listed: paths and names joined by
 // marks read as Hebrew here and there. A catalogue of long English help with a few short
 // translations holds many short lines of Hebrew, more than English gives, however small its
-// share; a list of Hebrew words joined by marks has few apart, but nearly every word reads as
-// Hebrew and most are listed, as English never does.
+// share, or a few in which every word read as Hebrew is listed and stands apart, where English
+// gives unlisted or joined ones beside; a list of Hebrew words joined by marks has few apart,
+// but nearly every word reads as Hebrew and most are listed, as English never does.
 bool holds_hebrew(const word_counts& c, bool late) {
     // After a stretch without Hebrew, only long lines tell: one of them, or short ones, are
     // phrases and names of another language that read so.
     if (late) return c.long_hebrew_lines >= 2;
     return c.long_hebrew_lines >= 1 || c.hebrew_lines >= 6 || (c.hebrew_lines >= 2 && c.hebrew * 16 >= c.words) ||
+           (c.hebrew_lines >= 2 && c.listed_apart >= 6 && c.listed_apart == c.hebrew) ||
            (c.listed_apart >= 2 && c.hebrew * 8 >= c.words) ||
            (c.listed >= 4 && c.hebrew * 4 >= c.words * 3 && c.listed * 2 >= c.words);
 }
