@@ -453,6 +453,10 @@ TEST(Guess, TextWithoutHebrewIsLeftAsItIs) {
         {"accented names in UTF-8", "B\xc3\xacnh Ph\xc6\xb0\xe1\xbb\x9b" "c\nB\xc3\xacnh Thu\xe1\xba\xadn\n"},
         {"accented words in Latin-1", "S\xe3o Tom\xe9, Cura\xe7\xe3o, a\xe7\xf5" "es, informa\xe7\xe3o\n"
                                       "Espa\xf1" "a, se\xf1or, ma\xf1" "ana, ni\xf1o\n"},
+        {"numbering styles beside Cyrillic ones", "I, II, III, ...\nNone\na, .., aa, .., aaa, ...\na, b, c, ...\ni, ii, iii, ...\n"
+                                                  "\xd0\x90, \xd0\x91, .., \xd0\x90\xd0\xb0, \xd0\x90\xd0\xb1, ... (Bulgarian)\n"
+                                                  "\xd0\x90, \xd0\x91, .., \xd0\x90\xd0\xb0, \xd0\x91\xd0\xb1, ... (Russian)\n"
+                                                  "\xd0\xb0, \xd0\xb1, .., \xd0\xb0\xd0\xb0, \xd0\xb1\xd0\xb1, ... (Serbian)\n"},
         {"names after a long English start", english + "Dai-pa-kai\nAl L\xc4\x81" "dhiq\xc4\xab" "yah\nCura\xc3\xa7" "ao\n" +
                                                  "gl/gl/gl/gl/gl\nab-ab-ab-ab\n"},
     };

@@ -171,6 +171,32 @@ void read_lines(jumble_decoder& decoder, std::string_view text) {
     }
 }
 
+// The words of the lines that read_lines leaves out: text in another script is no Hebrew, and
+// weighs against the share of the words that read as Hebrew.
+std::size_t utf8_line_words(std::string_view text) {
+    std::size_t words = 0, at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        const std::string_view line = text.substr(at, end - at);
+        at = end;
+        if (!holds_utf8_text(line)) continue;
+        bool in_word = false, letter = false;
+        for (const char ch : line) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+                words += in_word && letter;
+                in_word = letter = false;
+                continue;
+            }
+            in_word = true;
+            letter |= c >= 0x80 || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+        }
+        words += in_word && letter;
+    }
+    return words;
+}
+
 text_kind jumble_kind(std::string_view text, bool late) {
     struct candidate {
         hebrew_coding coding;
@@ -192,7 +218,9 @@ text_kind jumble_kind(std::string_view text, bool late) {
     for (const candidate& c : candidates)
         if (c.counts.listed > best->counts.listed) best = &c;
     const word_counts& counts = best->counts;
-    if (!holds_hebrew(counts, late)) return {hebrew_coding::none, text_order::logical, counts.words, 0};
+    word_counts share = counts;
+    share.words += utf8_line_words(text);
+    if (!holds_hebrew(share, late)) return {hebrew_coding::none, text_order::logical, counts.words, 0};
     return {best->coding, best->order, counts.words, counts.hebrew};
 }
 
