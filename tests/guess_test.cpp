@@ -496,8 +496,9 @@ TEST(Guess, AUtf8LineInJumbleIsKept) {
 
 // Hebrew that is a small share of the text, or whose words are joined by marks, is still read.
 TEST(Guess, HebrewOfASmallShareOrJoinedIsRead) {
-    std::string help;
+    std::string help, english;
     for (int i = 0; i < 30; ++i) help += "Use the keyboard to move the pointer when a mouse is hard to use, and set its speed here.\n";
+    while (english.size() < 100 * 1024) english += "The quick brown fox jumps over the lazy dog.\n";
     const struct {
         const char* what;
         std::string jumble, hebrew;
@@ -506,12 +507,15 @@ TEST(Guess, HebrewOfASmallShareOrJoinedIsRead) {
          help + "רע מאוד\nטוב מאוד\nגבוה מאוד\nנמוך מאוד\nחזק מאוד\nחלש מאוד\n" + help},
         {"three short lines, every word read as Hebrew listed and apart", help + "xr n`ec\nhea n`ec\nbaed n`ec\n" + help,
          help + "רע מאוד\nטוב מאוד\nגבוה מאוד\n" + help},
+        {"after a long English start, one long line and four short ones, every word listed and apart",
+         english + "ylem relm, fd nago yl dweau\nxr n`ec\nhea n`ec\nbaed n`ec\npnej n`ec\n" + help,
+         english + "שלום עולם, זה מבחן של הקובץ\nרע מאוד\nטוב מאוד\nגבוה מאוד\nנמוך מאוד\n" + help},
         {"words joined by colons", "?xaim:`pblim\n?xaim:`zietim\n?xaim:bxnpim\n?xaim:gizim\n",
          "?רבים:אנגלים\n?רבים:אתיופים\n?רבים:גרמנים\n?רבים:חיתים\n"},
     };
     for (const auto& c : cases) {
         const outcome o = run_zefta({"g", file_with(c.jumble)});
-        EXPECT_TRUE(o.out == c.hebrew) << c.what << ":\n" << o.out.substr(0, 400);
+        EXPECT_TRUE(o.out == c.hebrew) << c.what << ":\n" << o.out.substr(o.out.size() > 400 ? o.out.size() - 400 : 0);
     }
 }
 

@@ -148,10 +148,12 @@ text_kind in_order(hebrew_coding coding, const run_votes& v) {
 // but nearly every word reads as Hebrew and most are listed, as English never does.
 bool holds_hebrew(const word_counts& c, bool late) {
     // After a stretch without Hebrew, only long lines tell: one of them, or short ones, are
-    // phrases and names of another language that read so.
-    if (late) return c.long_hebrew_lines >= 2;
+    // phrases and names of another language that read so, but never with every word that reads
+    // as Hebrew listed and apart.
+    const bool all_apart = c.listed_apart == c.hebrew;
+    if (late) return c.long_hebrew_lines >= 2 || (c.long_hebrew_lines >= 1 && c.hebrew_lines >= 4 && all_apart);
     return c.long_hebrew_lines >= 1 || c.hebrew_lines >= 6 || (c.hebrew_lines >= 2 && c.hebrew * 16 >= c.words) ||
-           (c.hebrew_lines >= 2 && c.listed_apart >= 6 && c.listed_apart == c.hebrew) ||
+           (c.hebrew_lines >= 2 && c.listed_apart >= 6 && all_apart) ||
            (c.listed_apart >= 2 && c.hebrew * 8 >= c.words) ||
            (c.listed >= 4 && c.hebrew * 4 >= c.words * 3 && c.listed * 2 >= c.words);
 }
