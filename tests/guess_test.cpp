@@ -453,6 +453,14 @@ TEST(Guess, TextWithoutHebrewIsLeftAsItIs) {
         {"accented names in UTF-8", "B\xc3\xacnh Ph\xc6\xb0\xe1\xbb\x9b" "c\nB\xc3\xacnh Thu\xe1\xba\xadn\n"},
         {"accented words in Latin-1", "S\xe3o Tom\xe9, Cura\xe7\xe3o, a\xe7\xf5" "es, informa\xe7\xe3o\n"
                                       "Espa\xf1" "a, se\xf1or, ma\xf1" "ana, ni\xf1o\n"},
+        {"a word repeated in short lines", "double-click to reset to the system language\ndouble-click to reset.\n"
+                                           "press 'a' to toggle available slider modes.\npress 'c' to toggle view of channel data.\n"
+                                           "press 'm' to toggle mask view.\ndouble-press\ndown\ndowngrade\n"
+                                           "dpad down\ndpad left\ndpad right\ndpad up\ndpi\ndpi of the images inside the pdf\ndraft\n"
+                                           "drag and drop\ndrag and drop one row at a time until you get the desired order\n"
+                                           "untick to hide metadata which are not of interest for you\n"
+                                           "if different settings are needed, use presets\n"
+                                           "drag and scroll mouse wheel to adjust the virtual color filter\n"},
         {"numbering styles beside Cyrillic ones", "I, II, III, ...\nNone\na, .., aa, .., aaa, ...\na, b, c, ...\ni, ii, iii, ...\n"
                                                   "\xd0\x90, \xd0\x91, .., \xd0\x90\xd0\xb0, \xd0\x90\xd0\xb1, ... (Bulgarian)\n"
                                                   "\xd0\x90, \xd0\x91, .., \xd0\x90\xd0\xb0, \xd0\x91\xd0\xb1, ... (Russian)\n"
@@ -505,8 +513,8 @@ TEST(Guess, HebrewOfASmallShareOrJoinedIsRead) {
     } cases[] = {
         {"six short lines among long English help", help + "xr n`ec\nhea n`ec\nbaed n`ec\npnej n`ec\ngfw n`ec\ngly n`ec\n" + help,
          help + "רע מאוד\nטוב מאוד\nגבוה מאוד\nנמוך מאוד\nחזק מאוד\nחלש מאוד\n" + help},
-        {"three short lines, every word read as Hebrew listed and apart", help + "xr n`ec\nhea n`ec\nbaed n`ec\n" + help,
-         help + "רע מאוד\nטוב מאוד\nגבוה מאוד\n" + help},
+        {"four short lines, every word read as Hebrew listed and apart", help + "xr n`ec\nhea n`ec\nbaed n`ec\npnej n`ec\n" + help,
+         help + "רע מאוד\nטוב מאוד\nגבוה מאוד\nנמוך מאוד\n" + help},
         {"after a long English start, one long line and four short ones, every word listed and apart",
          english + "ylem relm, fd nago yl dweau\nxr n`ec\nhea n`ec\nbaed n`ec\npnej n`ec\n" + help,
          english + "שלום עולם, זה מבחן של הקובץ\nרע מאוד\nטוב מאוד\nגבוה מאוד\nנמוך מאוד\n" + help},

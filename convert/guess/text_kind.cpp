@@ -153,7 +153,7 @@ bool holds_hebrew(const word_counts& c, bool late) {
     const bool all_apart = c.listed_apart == c.hebrew;
     if (late) return c.long_hebrew_lines >= 2 || (c.long_hebrew_lines >= 1 && c.hebrew_lines >= 4 && all_apart);
     return c.long_hebrew_lines >= 1 || c.hebrew_lines >= 6 || (c.hebrew_lines >= 2 && c.hebrew * 16 >= c.words) ||
-           (c.hebrew_lines >= 2 && c.listed_apart >= 6 && all_apart) ||
+           (c.hebrew_lines >= 2 && c.listed_apart >= 8 && all_apart) ||
            (c.listed_apart >= 2 && c.hebrew * 8 >= c.words) ||
            (c.listed >= 4 && c.hebrew * 4 >= c.words * 3 && c.listed * 2 >= c.words);
 }
