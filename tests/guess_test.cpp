@@ -453,6 +453,18 @@ TEST(Guess, TextWithoutHebrewIsLeftAsItIs) {
         {"accented names in UTF-8", "B\xc3\xacnh Ph\xc6\xb0\xe1\xbb\x9b" "c\nB\xc3\xacnh Thu\xe1\xba\xadn\n"},
         {"accented words in Latin-1", "S\xe3o Tom\xe9, Cura\xe7\xe3o, a\xe7\xf5" "es, informa\xe7\xe3o\n"
                                       "Espa\xf1" "a, se\xf1or, ma\xf1" "ana, ni\xf1o\n"},
+        {"a word repeated in short lines", "double-click to reset to the system language\ndouble-click to reset.\n"
+                                           "press 'a' to toggle available slider modes.\npress 'c' to toggle view of channel data.\n"
+                                           "press 'm' to toggle mask view.\ndouble-press\ndown\ndowngrade\n"
+                                           "dpad down\ndpad left\ndpad right\ndpad up\ndpi\ndpi of the images inside the pdf\ndraft\n"
+                                           "drag and drop\ndrag and drop one row at a time until you get the desired order\n"
+                                           "untick to hide metadata which are not of interest for you\n"
+                                           "if different settings are needed, use presets\n"
+                                           "drag and scroll mouse wheel to adjust the virtual color filter\n"},
+        {"numbering styles beside Cyrillic ones", "I, II, III, ...\nNone\na, .., aa, .., aaa, ...\na, b, c, ...\ni, ii, iii, ...\n"
+                                                  "\xd0\x90, \xd0\x91, .., \xd0\x90\xd0\xb0, \xd0\x90\xd0\xb1, ... (Bulgarian)\n"
+                                                  "\xd0\x90, \xd0\x91, .., \xd0\x90\xd0\xb0, \xd0\x91\xd0\xb1, ... (Russian)\n"
+                                                  "\xd0\xb0, \xd0\xb1, .., \xd0\xb0\xd0\xb0, \xd0\xb1\xd0\xb1, ... (Serbian)\n"},
         {"names after a long English start", english + "Dai-pa-kai\nAl L\xc4\x81" "dhiq\xc4\xab" "yah\nCura\xc3\xa7" "ao\n" +
                                                  "gl/gl/gl/gl/gl\nab-ab-ab-ab\n"},
     };
@@ -488,6 +500,31 @@ TEST(Guess, AUtf8LineInJumbleIsKept) {
     const std::string utf8_line = "Copyright \xc2\xa9 1991 Unicode, Inc. Bj\xc3\xb6rk\n";
     const std::string jumble = "ylem relm, fd nago yl dweau\n", hebrew = "שלום עולם, זה מבחן של הקובץ\n";
     EXPECT_EQ(run_zefta({"g", file_with(jumble + utf8_line + jumble)}).out, hebrew + utf8_line + hebrew);
+}
+
+// Hebrew that is a small share of the text, or whose words are joined by marks, is still read.
+TEST(Guess, HebrewOfASmallShareOrJoinedIsRead) {
+    std::string help, english;
+    for (int i = 0; i < 30; ++i) help += "Use the keyboard to move the pointer when a mouse is hard to use, and set its speed here.\n";
+    while (english.size() < 100 * 1024) english += "The quick brown fox jumps over the lazy dog.\n";
+    const struct {
+        const char* what;
+        std::string jumble, hebrew;
+    } cases[] = {
+        {"six short lines among long English help", help + "xr n`ec\nhea n`ec\nbaed n`ec\npnej n`ec\ngfw n`ec\ngly n`ec\n" + help,
+         help + "רע מאוד\nטוב מאוד\nגבוה מאוד\nנמוך מאוד\nחזק מאוד\nחלש מאוד\n" + help},
+        {"four short lines, every word read as Hebrew listed and apart", help + "xr n`ec\nhea n`ec\nbaed n`ec\npnej n`ec\n" + help,
+         help + "רע מאוד\nטוב מאוד\nגבוה מאוד\nנמוך מאוד\n" + help},
+        {"after a long English start, one long line and four short ones, every word listed and apart",
+         english + "ylem relm, fd nago yl dweau\nxr n`ec\nhea n`ec\nbaed n`ec\npnej n`ec\n" + help,
+         english + "שלום עולם, זה מבחן של הקובץ\nרע מאוד\nטוב מאוד\nגבוה מאוד\nנמוך מאוד\n" + help},
+        {"words joined by colons", "?xaim:`pblim\n?xaim:`zietim\n?xaim:bxnpim\n?xaim:gizim\n",
+         "?רבים:אנגלים\n?רבים:אתיופים\n?רבים:גרמנים\n?רבים:חיתים\n"},
+    };
+    for (const auto& c : cases) {
+        const outcome o = run_zefta({"g", file_with(c.jumble)});
+        EXPECT_TRUE(o.out == c.hebrew) << c.what << ":\n" << o.out.substr(o.out.size() > 400 ? o.out.size() - 400 : 0);
+    }
 }
 
 // English first, beyond the look-ahead, and Hebrew further on: the Hebrew is still read.

@@ -141,13 +141,21 @@ text_kind in_order(hebrew_coding coding, const run_votes& v) {
 // names and code read as Hebrew now and then, so that those count only where Hebrew is not a
 // mere trace of the text. A short text of Hebrew names may give no such line, but most of its
 // words read as Hebrew. Only words that stand apart count as listed: paths and names joined by
-// marks read as Hebrew here and there.
+// marks read as Hebrew here and there. A catalogue of long English help with a few short
+// translations holds many short lines of Hebrew, more than English gives, however small its
+// share, or a few in which every word read as Hebrew is listed and stands apart, where English
+// gives unlisted or joined ones beside; a list of Hebrew words joined by marks has few apart,
+// but nearly every word reads as Hebrew and most are listed, as English never does.
 bool holds_hebrew(const word_counts& c, bool late) {
     // After a stretch without Hebrew, only long lines tell: one of them, or short ones, are
-    // phrases and names of another language that read so.
-    if (late) return c.long_hebrew_lines >= 2;
-    return c.long_hebrew_lines >= 1 || (c.hebrew_lines >= 2 && c.hebrew * 16 >= c.words) ||
-           (c.listed_apart >= 2 && c.hebrew * 8 >= c.words);
+    // phrases and names of another language that read so, but never with every word that reads
+    // as Hebrew listed and apart.
+    const bool all_apart = c.listed_apart == c.hebrew;
+    if (late) return c.long_hebrew_lines >= 2 || (c.long_hebrew_lines >= 1 && c.hebrew_lines >= 4 && all_apart);
+    return c.long_hebrew_lines >= 1 || c.hebrew_lines >= 6 || (c.hebrew_lines >= 2 && c.hebrew * 16 >= c.words) ||
+           (c.hebrew_lines >= 2 && c.listed_apart >= 8 && all_apart) ||
+           (c.listed_apart >= 2 && c.hebrew * 8 >= c.words) ||
+           (c.listed >= 4 && c.hebrew * 4 >= c.words * 3 && c.listed * 2 >= c.words);
 }
 
 // A line that holds valid UTF-8 past ASCII is no jumble: neither weighed nor recovered.
@@ -163,6 +171,32 @@ void read_lines(jumble_decoder& decoder, std::string_view text) {
         out.clear();
         decoder.recover_line(line, out);
     }
+}
+
+// The words of the lines that read_lines leaves out: text in another script is no Hebrew, and
+// weighs against the share of the words that read as Hebrew.
+std::size_t utf8_line_words(std::string_view text) {
+    std::size_t words = 0, at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        const std::string_view line = text.substr(at, end - at);
+        at = end;
+        if (!holds_utf8_text(line)) continue;
+        bool in_word = false, letter = false;
+        for (const char ch : line) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+                words += in_word && letter;
+                in_word = letter = false;
+                continue;
+            }
+            in_word = true;
+            letter |= c >= 0x80 || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+        }
+        words += in_word && letter;
+    }
+    return words;
 }
 
 text_kind jumble_kind(std::string_view text, bool late) {
@@ -186,7 +220,9 @@ text_kind jumble_kind(std::string_view text, bool late) {
     for (const candidate& c : candidates)
         if (c.counts.listed > best->counts.listed) best = &c;
     const word_counts& counts = best->counts;
-    if (!holds_hebrew(counts, late)) return {hebrew_coding::none, text_order::logical, counts.words, 0};
+    word_counts share = counts;
+    share.words += utf8_line_words(text);
+    if (!holds_hebrew(share, late)) return {hebrew_coding::none, text_order::logical, counts.words, 0};
     return {best->coding, best->order, counts.words, counts.hebrew};
 }
 
