@@ -12,28 +12,31 @@
 namespace zefta {
 namespace {
 
-// From the character that a misreading gave back to its byte.
+// From the character that a misreading gave back to its byte, -1 for none. The characters of
+// the Latin codings lie below U+0800, where two bytes of UTF-8 write them, or among the signs at
+// U+2000-U+25FF, whose UTF-8 starts E2 80-97: so a character is found without a search.
+constexpr char32_t first_sign = 0x2000, past_signs = 0x2600;
+
 struct inverse {
-    std::array<std::int16_t, 256> low;  // characters below U+0100; -1 for none
-    std::array<code_page::entry, 128> high;
-    std::size_t high_count;
+    std::array<std::int16_t, 0x800> low;
+    std::array<std::int16_t, past_signs - first_sign> signs;
 };
 
 template <std::size_t count>
 constexpr inverse make_inverse(const std::array<code_page_data::byte_character, count>& upper, bool passes_through) {
     inverse inv{};
     inv.low.fill(-1);
+    inv.signs.fill(-1);
     for (int b = 0; b < 128; ++b) inv.low[b] = static_cast<std::int16_t>(b);
     // Decoders commonly pass a byte that the coding leaves undefined through as U+0080-U+00FF,
     // and Latin-1 does so with every byte.
     if (passes_through)
         for (int b = 128; b < 256; ++b) inv.low[b] = static_cast<std::int16_t>(b);
     for (const auto& [byte, code_point] : upper) {
-        if (code_point < 256) inv.low[code_point] = byte;
-        else inv.high[inv.high_count++] = {code_point, byte};
+        // at(): a character that the inverse cannot hold stops the build.
+        if (code_point < inv.low.size()) inv.low[code_point] = byte;
+        else inv.signs.at(code_point - first_sign) = byte;
     }
-    std::sort(inv.high.begin(), inv.high.begin() + static_cast<std::ptrdiff_t>(inv.high_count),
-              [](const auto& a, const auto& b) { return a.code_point < b.code_point; });
     return inv;
 }
 
@@ -44,43 +47,92 @@ constexpr inverse pc_inverse = make_inverse(code_page_data::code_page_437, false
 
 constexpr bool undefined_in_1252(char32_t c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
 
-int byte_of(const inverse& inv, char32_t c) {
-    if (c < 256) return inv.low[c];
-    const auto end = inv.high.begin() + static_cast<std::ptrdiff_t>(inv.high_count);
-    const auto at = std::lower_bound(inv.high.begin(), end, c, [](const code_page::entry& e, char32_t v) { return e.code_point < v; });
-    return at != end && at->code_point == c ? at->byte : -1;
-}
-
 // What a text shows of the two Latin misreadings.
 struct evidence {
     bool windows_only = false, latin_1_only = false;
 };
 
-bool undo(const inverse& inv, std::string_view line, std::string& bytes, evidence* seen) {
-    bytes.clear();
+// Ill-formed UTF-8 and characters of no byte alike end the undoing: only well-formed two-byte
+// forms and the signs' three-byte ones are looked up, and they cannot be overlong. Each byte goes
+// to put, which may refuse it. watch: seen is kept, at a cost that the lines undone for output
+// need not pay.
+template <bool watch, class Put>
+bool undo_each(const inverse& inv, std::string_view line, Put&& put, evidence& seen) {
     const auto* p = reinterpret_cast<const unsigned char*>(line.data());
-    const std::size_t n = line.size();
-    std::size_t i = 0;
-    while (i < n) {
-        if (p[i] < 0x80) {
-            std::size_t j = i + 1;
-            while (j < n && p[j] < 0x80) ++j;
-            bytes.append(line.data() + i, j - i);
-            i = j;
+    const auto* const end = p + line.size();
+    while (p != end) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            if (!put(lead)) return false;
+            ++p;
             continue;
         }
-        const utf8_char c = decode_utf8(p + i, n - i);
-        if (c.code_point == ill_formed || c.code_point == cut_short) return false;
-        const int b = byte_of(inv, c.code_point);
-        if (b < 0) return false;
-        if (seen) {
-            seen->windows_only |= c.code_point >= 256;
-            seen->latin_1_only |= c.code_point >= 0x80 && c.code_point < 0xA0 && !undefined_in_1252(c.code_point);
+        char32_t c;
+        int b;
+        if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            c = static_cast<char32_t>((lead & 0x1F) << 6 | (p[1] & 0x3F));
+            b = inv.low[c];
+            p += 2;
+        } else if (lead == 0xE2 && end - p >= 3 && p[1] <= 0x97 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+            c = static_cast<char32_t>(0x2000 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
+            b = inv.signs[c - first_sign];
+            p += 3;
+        } else {
+            return false;
         }
-        bytes.push_back(static_cast<char>(b));
-        i += c.length;
+        if (b < 0) return false;
+        if constexpr (watch) {
+            seen.windows_only |= c >= 256;
+            seen.latin_1_only |= c >= 0x80 && c < 0xA0 && !undefined_in_1252(c);
+        }
+        if (!put(static_cast<unsigned char>(b))) return false;
     }
     return true;
+}
+
+// The same undoing of bytes handed one at a time, so that two misreadings are undone in one pass.
+class undoer {
+public:
+    explicit undoer(const inverse& inv) : inv_(inv) {}
+    template <class Put>
+    bool operator()(unsigned char b, Put&& put) {
+        switch (state_) {
+            case 0:
+                if (b < 0x80) return put(b);
+                if (b >= 0xC2 && b <= 0xDF) {
+                    state_ = 1, code_ = static_cast<char32_t>(b & 0x1F) << 6;
+                    return true;
+                }
+                state_ = 2;
+                return b == 0xE2;
+            case 1: {
+                if ((b & 0xC0) != 0x80) return false;
+                state_ = 0;
+                const int to = code_ >= first_sign ? inv_.signs[(code_ | (b & 0x3F)) - first_sign] : inv_.low[code_ | (b & 0x3F)];
+                return to >= 0 && put(static_cast<unsigned char>(to));
+            }
+            default:
+                state_ = 1, code_ = 0x2000 | static_cast<char32_t>(b & 0x3F) << 6;
+                return b >= 0x80 && b <= 0x97;
+        }
+    }
+    bool ended() const { return state_ == 0; }
+
+private:
+    const inverse& inv_;
+    int state_ = 0;
+    char32_t code_ = 0;
+};
+
+bool undo(const inverse& inv, std::string_view line, std::string& bytes, evidence* seen) {
+    bytes.resize(line.size());
+    auto* const start = reinterpret_cast<unsigned char*>(bytes.data());
+    auto* out = start;
+    auto put = [&](unsigned char b) { return *out++ = b, true; };
+    evidence ignored;
+    const bool undone = seen ? undo_each<true>(inv, line, put, *seen) : undo_each<false>(inv, line, put, ignored);
+    bytes.resize(static_cast<std::size_t>(out - start));
+    return undone;
 }
 
 const inverse& inverse_of(misreading m) { return m == misreading::code_page_437 ? pc_inverse : latin_inverse; }
@@ -99,9 +151,15 @@ bool takes(hebrew_coding coding, std::string_view bytes) {
     if (const code_page* page = page_of(coding))
         return std::none_of(p, p + bytes.size(), [&](unsigned char b) { return page->to_unicode[b] == no_character; });
     for (std::size_t i = 0; i < bytes.size();) {
-        const utf8_char c = decode_utf8(p + i, bytes.size() - i);
-        if (c.code_point == ill_formed || c.code_point == cut_short) return false;
-        i += c.length;
+        if (p[i] < 0x80) {
+            ++i;
+        } else if (p[i] >= 0xC2 && p[i] <= 0xDF && i + 1 < bytes.size() && (p[i + 1] & 0xC0) == 0x80) {
+            i += 2;  // the common case, Hebrew letters among them, without the full decoder
+        } else {
+            const utf8_char c = decode_utf8(p + i, bytes.size() - i);
+            if (c.code_point == ill_formed || c.code_point == cut_short) return false;
+            i += c.length;
+        }
     }
     return true;
 }
@@ -253,6 +311,28 @@ text_kind find_any_kind(std::string_view from_start, bool late) {
 }
 
 bool undo_misreadings(const text_kind& kind, std::string_view line, std::string& bytes, std::string& scratch) {
+    if (kind.misread[1] != misreading::none) {
+        bytes.resize(line.size());
+        auto* const start = reinterpret_cast<unsigned char*>(bytes.data());
+        auto* out = start;
+        undoer inner(inverse_of(kind.misread[0]));
+        // UTF-8 of two bytes is checked on the way, as most is; a longer form by takes() after.
+        int owed = 0;
+        const bool utf8 = kind.coding == hebrew_coding::utf8;
+        bool longer = !utf8;
+        auto put = [&](unsigned char b) {
+            *out++ = b;
+            if (!utf8) return true;
+            if (owed) return (b & 0xC0) == 0x80 && (--owed, true);
+            if (b >= 0xC2 && b <= 0xDF) owed = 1;
+            else longer |= b >= 0x80;
+            return true;
+        };
+        evidence ignored;
+        const bool undone = undo_each<false>(inverse_of(kind.misread[1]), line, [&](unsigned char b) { return inner(b, put); }, ignored) && inner.ended() && !owed;
+        bytes.resize(static_cast<std::size_t>(out - start));
+        return undone && (!longer || takes(kind.coding, bytes));
+    }
     std::string_view in = line;
     for (int n = 1; n >= 0; --n) {
         if (kind.misread[n] == misreading::none) continue;
