@@ -93,4 +93,11 @@ inline constexpr double prefix_switch_bits = 4;
 // No one word, a name or a jumble, outweighs many, as ירושלים read backwards does.
 inline constexpr double order_clamp_bits = 12;
 
+// Mojibake undone (mojibake).
+
+// Words that no list holds, place names mostly, still read as Hebrew by their letters: Cyrillic,
+// Greek or Arabic misread gives runs of letters at 10 bits a letter or more, Hebrew at 5 or so.
+inline constexpr double misread_letter_bits = 8;
+inline constexpr std::size_t misread_letters = 8;  // the fewest that the letters alone may speak for
+
 }  // namespace zefta

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "convert/guess/costs.h"
 #include "convert/maps/code_pages.h"
 #include "convert/utf8/utf8.h"
 #include "convert/guess/word_model.h"
@@ -168,9 +169,23 @@ bool takes(hebrew_coding coding, std::string_view bytes) {
 // order); a run that touches a Latin letter is no word, as an accented letter misread in French.
 struct hebrew_words {
     std::size_t runs = 0, clean = 0, listed = 0;  // clean: touching no Latin letter
+    std::size_t letters = 0;                      // of the clean runs, with what they weigh
+    double bits = 0;
     // Most words are listed: misread Latin text gives a stray run now and then, seldom a word
-    // apart. One word is enough, as in a list of English names with one translated.
-    bool hold_hebrew() const { return listed >= 1 && listed * 2 >= runs; }
+    // apart. One word is enough, as in a list of English names with one translated. Or else the
+    // letters read as Hebrew, all but a few runs clean.
+    bool hold_hebrew() const {
+        return (listed >= 1 && listed * 2 >= runs) || (letter_like() && clean * 10 >= runs * 9);
+    }
+    bool letter_like() const { return letters >= misread_letters && bits <= misread_letter_bits * static_cast<double>(letters); }
+    // The likelier Hebrew of two readings; the letters speak before the list, which a wrong
+    // reading also hits now and then.
+    bool better_than(const hebrew_words& other) const {
+        if (letter_like() != other.letter_like()) return letter_like();
+        if (letter_like() && bits / static_cast<double>(letters) != other.bits / static_cast<double>(other.letters))
+            return bits / static_cast<double>(letters) < other.bits / static_cast<double>(other.letters);
+        return listed > other.listed;
+    }
 };
 
 hebrew_words count_words(std::string_view bytes, hebrew_coding coding) {
@@ -185,6 +200,10 @@ hebrew_words count_words(std::string_view bytes, hebrew_coding coding) {
             w.clean += !glued;
             backwards.assign(run.rbegin(), run.rend());
             w.listed += !glued && (hebrew_listed(run) != listed::no || hebrew_listed(backwards) != listed::no);
+            if (!glued) {
+                w.letters += run.size();
+                w.bits += std::min(hebrew_letter_bits(run), hebrew_letter_bits(backwards));
+            }
         }
         run.clear();
     };
@@ -218,7 +237,7 @@ bool misread_coding(hebrew_coding coding) { return coding == hebrew_coding::utf8
 
 struct found {
     text_kind kind;
-    std::size_t listed;
+    hebrew_words words;
 };
 
 // Undoes each line that undoes; the rest are left out of the judgement.
@@ -264,14 +283,14 @@ std::optional<found> find_mojibake(std::string_view text, int depth) {
             const bool hebrew = kind.coding == hebrew_coding::utf8 ? w.clean > 0 : w.hold_hebrew();
             if (misread_coding(kind.coding) && hebrew) {
                 kind.misread[0] = named;
-                here = found{kind, w.listed};
+                here = found{kind, w};
             }
         }
         if (!here && depth == 0) {
             here = find_mojibake(undone, depth + 1);
             if (here) here->kind.misread[1] = named;
         }
-        if (here && (!best || here->listed > best->listed)) best = here;
+        if (here && (!best || here->words.better_than(best->words))) best = here;
     }
     return best;
 }
