@@ -182,7 +182,7 @@ struct hebrew_words {
     // reading also hits now and then.
     bool better_than(const hebrew_words& other) const {
         if (letter_like() != other.letter_like()) return letter_like();
-        if (letter_like() && bits / static_cast<double>(letters) != other.bits / static_cast<double>(other.letters))
+        if (letters && other.letters && bits / static_cast<double>(letters) != other.bits / static_cast<double>(other.letters))
             return bits / static_cast<double>(letters) < other.bits / static_cast<double>(other.letters);
         return listed > other.listed;
     }
@@ -238,7 +238,17 @@ bool misread_coding(hebrew_coding coding) { return coding == hebrew_coding::utf8
 struct found {
     text_kind kind;
     hebrew_words words;
+    std::size_t untaken;  // bytes that the coding does not take: the right reading gives few
+    bool better_than(const found& other) const {
+        return untaken != other.untaken ? untaken < other.untaken : words.better_than(other.words);
+    }
 };
+
+std::size_t count_untaken(std::string_view bytes, hebrew_coding coding) {
+    const code_page* page = page_of(coding);
+    if (!page) return 0;
+    return static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), [&](char b) { return page->to_unicode[static_cast<unsigned char>(b)] == no_character; }));
+}
 
 // Undoes each line that undoes; the rest are left out of the judgement.
 bool undo_lines(const inverse& inv, std::string_view text, std::string& undone, evidence& seen) {
@@ -283,14 +293,14 @@ std::optional<found> find_mojibake(std::string_view text, int depth) {
             const bool hebrew = kind.coding == hebrew_coding::utf8 ? w.clean > 0 : w.hold_hebrew();
             if (misread_coding(kind.coding) && hebrew) {
                 kind.misread[0] = named;
-                here = found{kind, w};
+                here = found{kind, w, count_untaken(undone, kind.coding)};
             }
         }
         if (!here && depth == 0) {
             here = find_mojibake(undone, depth + 1);
             if (here) here->kind.misread[1] = named;
         }
-        if (here && (!best || here->words.better_than(best->words))) best = here;
+        if (here && (!best || here->better_than(*best))) best = here;
     }
     return best;
 }
