@@ -91,39 +91,53 @@ bool undo_each(const inverse& inv, std::string_view line, Put&& put, evidence& s
     return true;
 }
 
-// The same undoing of bytes handed one at a time, so that two misreadings are undone in one pass.
-class undoer {
-public:
-    explicit undoer(const inverse& inv) : inv_(inv) {}
-    template <class Put>
-    bool operator()(unsigned char b, Put&& put) {
-        switch (state_) {
-            case 0:
-                if (b < 0x80) return put(b);
-                if (b >= 0xC2 && b <= 0xDF) {
-                    state_ = 1, code_ = static_cast<char32_t>(b & 0x1F) << 6;
-                    return true;
-                }
-                state_ = 2;
-                return b == 0xE2;
-            case 1: {
-                if ((b & 0xC0) != 0x80) return false;
-                state_ = 0;
-                const int to = code_ >= first_sign ? inv_.signs[(code_ | (b & 0x3F)) - first_sign] : inv_.low[code_ | (b & 0x3F)];
-                return to >= 0 && put(static_cast<unsigned char>(to));
-            }
-            default:
-                state_ = 1, code_ = 0x2000 | static_cast<char32_t>(b & 0x3F) << 6;
-                return b >= 0x80 && b <= 0x97;
+// Two misreadings undone in one pass: the outer one's bytes are taken as the inner one's
+// characters ask for them.
+template <class Put>
+bool undo_twice(const inverse& outer, const inverse& inner, std::string_view line, Put&& put) {
+    const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+    const auto* const end = p + line.size();
+    // The outer byte at p, -1 for none or for the end.
+    auto next = [&]() -> int {
+        if (p == end) return -1;
+        const unsigned char lead = *p;
+        if (lead < 0x80) return ++p, lead;
+        if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            const int b = outer.low[static_cast<std::size_t>((lead & 0x1F) << 6 | (p[1] & 0x3F))];
+            p += 2;
+            return b;
         }
+        if (lead == 0xE2 && end - p >= 3 && p[1] <= 0x97 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+            const int b = outer.signs[static_cast<std::size_t>((p[1] & 0x3F) << 6 | (p[2] & 0x3F))];
+            p += 3;
+            return b;
+        }
+        return -1;
+    };
+    while (p != end) {
+        const int lead = next();
+        if (lead < 0x80) {
+            if (lead < 0 || !put(static_cast<unsigned char>(lead))) return false;
+            continue;
+        }
+        int b;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            const int second = next();
+            if (second < 0 || (second & 0xC0) != 0x80) return false;
+            b = inner.low[static_cast<std::size_t>((lead & 0x1F) << 6 | (second & 0x3F))];
+        } else if (lead == 0xE2) {
+            const int second = next();
+            if (second < 0x80 || second > 0x97) return false;
+            const int third = next();
+            if (third < 0 || (third & 0xC0) != 0x80) return false;
+            b = inner.signs[static_cast<std::size_t>((second & 0x3F) << 6 | (third & 0x3F))];
+        } else {
+            return false;
+        }
+        if (b < 0 || !put(static_cast<unsigned char>(b))) return false;
     }
-    bool ended() const { return state_ == 0; }
-
-private:
-    const inverse& inv_;
-    int state_ = 0;
-    char32_t code_ = 0;
-};
+    return true;
+}
 
 bool undo(const inverse& inv, std::string_view line, std::string& bytes, evidence* seen) {
     bytes.resize(line.size());
@@ -344,7 +358,6 @@ bool undo_misreadings(const text_kind& kind, std::string_view line, std::string&
         bytes.resize(line.size());
         auto* const start = reinterpret_cast<unsigned char*>(bytes.data());
         auto* out = start;
-        undoer inner(inverse_of(kind.misread[0]));
         // UTF-8 of two bytes is checked on the way, as most is; a longer form by takes() after.
         int owed = 0;
         const bool utf8 = kind.coding == hebrew_coding::utf8;
@@ -357,8 +370,7 @@ bool undo_misreadings(const text_kind& kind, std::string_view line, std::string&
             else longer |= b >= 0x80;
             return true;
         };
-        evidence ignored;
-        const bool undone = undo_each<false>(inverse_of(kind.misread[1]), line, [&](unsigned char b) { return inner(b, put); }, ignored) && inner.ended() && !owed;
+        const bool undone = undo_twice(inverse_of(kind.misread[1]), inverse_of(kind.misread[0]), line, put) && !owed;
         bytes.resize(static_cast<std::size_t>(out - start));
         return undone && (!longer || takes(kind.coding, bytes));
     }
