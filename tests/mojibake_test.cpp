@@ -159,8 +159,8 @@ TEST_P(AccentedLatin, IsNoHebrew) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, AccentedLatin, testing::ValuesIn(latin_texts), case_names);
 
-// Cyrillic and Greek in their 8-bit codings, misread as Latin-1, give bytes where ISO Hebrew has its
-// letters, but runs of them unlikely as Hebrew.
+// Cyrillic, Arabic and Greek in their 8-bit codings, misread as Latin-1, give bytes where ISO
+// Hebrew has its letters and windows-1255 its points, but runs of them unlikely as Hebrew.
 struct other_script {
     const char* name;
     const char* text;
@@ -172,6 +172,9 @@ void PrintTo(const other_script& t, std::ostream* os) { *os << t.name; }
 const other_script other_scripts[] = {
     {"Russian in windows-1251", "Привет, мир! Это проверка текста.\nФайл сохранён в папке документов.\n", "CP1251"},
     {"Russian in KOI8-R", "Не удалось открыть окно настроек.\nФайл сохранён в папке документов.\n", "KOI8-R"},
+    // Its letters read as the points of windows-1255, most at a word's start.
+    {"Arabic in windows-1256", "مرحبا بالعالم، هذا نص للتجربة.\nتم حفظ الملف في مجلد المستندات.\nلا يمكن فتح نافذة الإعدادات.\n",
+     "CP1256"},
     {"Greek in ISO 8859-7", "Καλημέρα κόσμε, αυτό είναι ένα κείμενο.\nΤο αρχείο αποθηκεύτηκε στον φάκελο.\n", "ISO-8859-7"},
 };
 

@@ -185,12 +185,16 @@ struct hebrew_words {
     std::size_t runs = 0, clean = 0, listed = 0;  // clean: touching no Latin letter
     std::size_t letters = 0;                      // of the clean runs, with what they weigh
     double bits = 0;
+    std::size_t all_letters = 0, marks = 0, stray_marks = 0;  // stray: after no letter
     // Most words are listed: misread Latin text gives a stray run now and then, seldom a word
     // apart. One word is enough, as in a list of English names with one translated. Or else the
     // letters read as Hebrew, all but a few runs clean.
     bool hold_hebrew() const {
-        return (listed >= 1 && listed * 2 >= runs) || (letter_like() && clean * 10 >= runs * 9);
+        return points_follow_letters() && ((listed >= 1 && listed * 2 >= runs) || (letter_like() && clean * 10 >= runs * 9));
     }
+    // A point follows a letter, and even pointed text has about one to a letter: Cyrillic or Arabic
+    // misread as windows-1255 gives points for letters, many at a word's start.
+    bool points_follow_letters() const { return marks <= 2 * all_letters && stray_marks * 20 <= all_letters; }
     bool letter_like() const { return letters >= misread_letters && bits <= misread_letter_bits * static_cast<double>(letters); }
     // The likelier Hebrew of two readings; the letters speak before the list, which a wrong
     // reading also hits now and then.
@@ -237,7 +241,11 @@ hebrew_words count_words(std::string_view bytes, hebrew_coding coding) {
         const bool latin = (c < 0x80 && ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) || (c >= 0xC0 && c < 0x250 && c != 0xD7 && c != 0xF7);
         if (c >= first_hebrew_letter && c < first_hebrew_letter + letter_count) {
             run.push_back(static_cast<char>(letter_table[0].iso + (c - first_hebrew_letter)));
-        } else if (!is_hebrew_mark(c)) {
+            ++w.all_letters;
+        } else if (is_hebrew_mark(c)) {
+            ++w.marks;
+            w.stray_marks += run.empty();
+        } else {
             if (latin && !run.empty()) glued = true;
             end_run();
             glued = latin;
@@ -264,17 +272,23 @@ std::size_t count_untaken(std::string_view bytes, hebrew_coding coding) {
     return static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), [&](char b) { return page->to_unicode[static_cast<unsigned char>(b)] == no_character; }));
 }
 
-// Undoes each line that undoes; the rest are left out of the judgement.
+// Undoes each line that undoes; the rest are left out of the judgement. False where none
+// changes, or where most lines that could have been misread do not undo: then a few that undo
+// by chance, as Cyrillic misread may, speak for none.
 bool undo_lines(const inverse& inv, std::string_view text, std::string& undone, evidence& seen) {
     undone.clear();
     std::string line;
     bool changed = false;
+    std::size_t misread = 0, undid = 0;  // lines outside ASCII, and of them those undone
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = text.find('\n', at);
         end = end == std::string_view::npos ? text.size() : end + 1;
         const std::string_view in = text.substr(at, end - at);
         evidence line_seen;
+        const bool high = std::any_of(in.begin(), in.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        misread += high;
         if (undo(inv, in, line, &line_seen)) {
+            undid += high;
             changed |= line.size() != in.size();
             undone += line;
             seen.windows_only |= line_seen.windows_only;
@@ -282,7 +296,7 @@ bool undo_lines(const inverse& inv, std::string_view text, std::string& undone, 
         }
         at = end;
     }
-    return changed;
+    return changed && undid * 2 > misread;
 }
 
 std::optional<found> find_mojibake(std::string_view text, int depth) {
