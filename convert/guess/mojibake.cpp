@@ -187,10 +187,11 @@ struct hebrew_words {
     double bits = 0;
     std::size_t all_letters = 0, marks = 0, stray_marks = 0;  // stray: after no letter
     // Most words are listed: misread Latin text gives a stray run now and then, seldom a word
-    // apart. One word is enough, as in a list of English names with one translated. Or else the
-    // letters read as Hebrew, all but a few runs clean.
+    // apart. One word is enough, as in a list of English names with one translated, where the
+    // letters do not speak against it. Or else the letters read as Hebrew, all but a few runs clean.
     bool hold_hebrew() const {
-        return points_follow_letters() && ((listed >= 1 && listed * 2 >= runs) || (letter_like() && clean * 10 >= runs * 9));
+        const bool listed_words = listed >= 1 && listed * 2 >= runs && bits <= misread_most_letter_bits * static_cast<double>(letters);
+        return points_follow_letters() && (listed_words || (letter_like() && clean * 10 >= runs * 9));
     }
     // A point follows a letter, and even pointed text has about one to a letter: Cyrillic or Arabic
     // misread as windows-1255 gives points for letters, many at a word's start.
