@@ -58,6 +58,8 @@ std::string damaged(const damage& d) {
 }
 
 const std::string letter = ", logical order, 139 of 155 Hebrew words read better in this order (89%); plain modes: none";
+const std::string places = ", logical order, 14 of 16 Hebrew words read better in this order (87%); plain modes: none";
+const std::string one_word = ", logical order, 1 of 1 Hebrew words read better in this order (100%); plain modes: none";
 const std::string shopping = ", logical order, 15 of 25 Hebrew words read better in this order (60%); plain modes: none";
 
 const damage damages[] = {
@@ -76,6 +78,15 @@ const damage damages[] = {
     {"windows-1255 read as Latin-1", "windows.utf8", "CP1255", {latin::latin_1}, "windows-1255 read as Latin-1" + shopping},
     {"PC Hebrew read as code page 437", "hebrew.utf8", "CP862", {latin::code_page_437},
      "PC Hebrew (code page 862) read as code page 437" + letter},
+    // Names that no list holds read as Hebrew by their letters.
+    {"Names in ISO Hebrew read as Latin-1", "places.utf8", "ISO-8859-8", {latin::latin_1},
+     "ISO Hebrew (ISO 8859-8) read as Latin-1 or windows-1252" + places},
+    // Undone as Latin-1 instead, the names give bytes that windows-1255 takes, and letters less likely.
+    {"Names in PC Hebrew read as code page 437", "places.utf8", "CP862", {latin::code_page_437},
+     "PC Hebrew (code page 862) read as code page 437" + places},
+    // Undone as Latin-1, its bet gives a byte that ISO Hebrew does not take.
+    {"One word in PC Hebrew read as code page 437", "one_word.utf8", "CP862", {latin::code_page_437},
+     "PC Hebrew (code page 862) read as code page 437" + one_word},
 };
 
 class Mojibake : public testing::TestWithParam<damage> {};
@@ -147,5 +158,39 @@ TEST_P(AccentedLatin, IsNoHebrew) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AccentedLatin, testing::ValuesIn(latin_texts), case_names);
+
+// Cyrillic, Arabic and Greek in their 8-bit codings, misread as Latin-1, give bytes where ISO
+// Hebrew has its letters and windows-1255 its points, but runs of them unlikely as Hebrew.
+struct other_script {
+    const char* name;
+    const char* text;
+    const char* coding;
+};
+
+void PrintTo(const other_script& t, std::ostream* os) { *os << t.name; }
+
+const other_script other_scripts[] = {
+    {"Russian in windows-1251", "Привет, мир! Это проверка текста.\nФайл сохранён в папке документов.\n", "CP1251"},
+    {"Russian in KOI8-R", "Не удалось открыть окно настроек.\nФайл сохранён в папке документов.\n", "KOI8-R"},
+    // Its letters read as the points of windows-1255, most at a word's start.
+    {"Arabic in windows-1256", "مرحبا بالعالم، هذا نص للتجربة.\nتم حفظ الملف في مجلد المستندات.\nلا يمكن فتح نافذة الإعدادات.\n",
+     "CP1256"},
+    {"Greek in ISO 8859-7", "Καλημέρα κόσμε, αυτό είναι ένα κείμενο.\nΤο αρχείο αποθηκεύτηκε στον φάκελο.\n", "ISO-8859-7"},
+};
+
+class OtherScripts : public testing::TestWithParam<other_script> {};
+
+TEST_P(OtherScripts, MisreadAreNoHebrew) {
+    ZEFTA_NEEDS_LINUX("iconv");
+    const std::string bytes = run_shell("printf '" + std::string(GetParam().text) + "' | iconv -f UTF-8 -t " + GetParam().coding).out;
+    const std::string text = misread(bytes, latin::latin_1);
+    const std::string input = file_with(text);
+    EXPECT_EQ(run_zefta({"g", input}).out, text);
+    const outcome report = run_zefta({"G", input});
+    EXPECT_EQ(report.out.substr(0, report.out.find(',')), input + ": no Hebrew");
+    EXPECT_EQ(report.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, OtherScripts, testing::ValuesIn(other_scripts), case_names);
 
 }  // namespace

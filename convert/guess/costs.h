@@ -100,4 +100,13 @@ inline constexpr double order_clamp_bits = 12;
 inline constexpr double lone_typed_english_bits = 6;
 inline constexpr std::size_t lone_typed_english_letters = 4;
 
+// Mojibake undone (mojibake).
+
+// Words that no list holds, place names mostly, still read as Hebrew by their letters: Cyrillic,
+// Greek or Arabic misread gives runs of letters at 10 bits a letter or more, Hebrew at 5 or so.
+inline constexpr double misread_letter_bits = 8;
+inline constexpr std::size_t misread_letters = 8;  // the fewest that the letters alone may speak for
+// Listed words found by chance, among runs of letters that no Hebrew has: Ukrainian misread.
+inline constexpr double misread_most_letter_bits = 10.5;
+
 }  // namespace zefta

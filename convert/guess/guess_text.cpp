@@ -255,9 +255,25 @@ void mojibake_stream(line_source& src, const text_kind& kind, output_buffer& out
     const utf8_kernel kernel = prepare_utf8_kernel(page_of(kind.coding));
     const bool visual = kind.order == text_order::visual, utf8 = kind.coding == hebrew_coding::utf8;
     std::string coded, scratch, eight_bit, line;
+    std::size_t by_lines = 0;  // bytes ahead that go a line at a time: a block of them did not undo
     while (true) {
-        const std::string_view in = src.next_line();
-        const bool undone = !in.empty() && undo_misreadings(kind, in, coded, scratch);
+        // Whole lines a block at a time where they all undo, as most do, with less work a line.
+        std::string_view in;
+        bool undone = false;
+        if (!visual && by_lines == 0) {
+            const std::string_view ahead = src.look_ahead(look_ahead_size);
+            const std::size_t feed = ahead.rfind('\n');
+            if (feed != std::string_view::npos) {
+                undone = undo_misreadings(kind, ahead.substr(0, feed + 1), coded, scratch);
+                if (undone) in = src.take(feed + 1);
+                else by_lines = feed + 1;
+            }
+        }
+        if (in.empty()) {
+            in = src.next_line();
+            undone = !in.empty() && undo_misreadings(kind, in, coded, scratch);
+            by_lines -= std::min(by_lines, in.size());
+        }
         if (!eight_bit.empty() && (!undone || eight_bit.size() >= block_size)) {
             to_utf8_text(kernel, eight_bit, out);
             eight_bit.clear();
