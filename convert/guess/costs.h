@@ -102,7 +102,7 @@ inline constexpr double order_visual_bits = 3;
 
 // A word alone reads as Hebrew with confidence by this much, or, listed, by the less: אמא typed
 // as tnt is no more likely than the English, nor an unlisted reading of thx.
-inline constexpr double short_sure_bits = 26;
+inline constexpr double short_sure_bits = 20;
 inline constexpr double short_listed_sure_bits = 5;
 // Against 7-bit, for each word: a line typed alone is keys on the wrong layout more often than 7-bit
 // text, and the two read as listed words alike, as fi cyj does as כן בטח and זי דשך.
