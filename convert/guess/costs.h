@@ -101,7 +101,7 @@ inline constexpr double order_visual_bits = 3;
 // One short line of jumble (short_text).
 
 // A word alone reads as Hebrew with confidence by this much, or, listed, by the less: אמא typed
-// as tnt is no more likely than the English, nor an unlisted reading of thx.
+// as tnt is no more likely than the English.
 inline constexpr double short_sure_bits = 20;
 inline constexpr double short_listed_sure_bits = 5;
 // Against 7-bit, for each word: a line typed alone is keys on the wrong layout more often than 7-bit
@@ -109,7 +109,8 @@ inline constexpr double short_listed_sure_bits = 5;
 inline constexpr double short_seven_bit_bits = 3;
 // Against visual order, for each word, as against it in 8-bit text.
 inline constexpr double short_visual_bits = order_visual_bits;
-// Then what its words are leant towards Hebrew by, so that the line is converted whole.
+// What the words of a line judged Hebrew whole are leant towards Hebrew by, so that every one is
+// converted.
 inline constexpr double whole_line_lean_bits = 40;
 
 }  // namespace zefta
