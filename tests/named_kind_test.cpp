@@ -96,6 +96,8 @@ const std::string known_codings =
     "'PC Hebrew (code page 862)' (pc, cp862, dos), 'PC and ISO Hebrew mixed' (mixed, pc+iso), "
     "'7-bit old PC Hebrew' (7bit), 'Israeli keys typed in English' (keys, keyboard)\n";
 const std::string typed_shalom = "akuo\n";
+// אין typed: as likely English as Hebrew.
+const std::string typed_ein = "thi\n";
 const std::string shalom = "שלום\n";
 const std::string shalom_olam = "שלום עולם\n";
 const std::string shalom_olam_backwards = "םלוע םולש\n";
@@ -105,10 +107,11 @@ const std::string iso_backwards = "\xED\xEC\xE5\xF2 \xED\xE5\xEC\xF9\n";
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, NamedRuns,
     testing::Values(
-        // One typed word is too little to be judged Hebrew.
-        run_case{"one typed word judged", {"g", "FILE"}, typed_shalom, typed_shalom, "", 0},
+        // One typed word that reads as well as English is too little to be judged Hebrew.
+        run_case{"one typed word judged", {"g", "FILE"}, typed_ein, typed_ein, "", 0},
         run_case{"one typed word judged reported",
-                 {"G", "FILE"}, typed_shalom, "FILE: no Hebrew, 1 word; plain modes: v\n", "", 1},
+                 {"G", "FILE"}, typed_ein, "FILE: no Hebrew, 1 word; plain modes: v\n", "", 1},
+        run_case{"one unsure typed word named", {"-f", "keys", "g", "FILE"}, typed_ein, "אין\n", "", 0},
         run_case{"one typed word named", {"--from=keys", "g", "FILE"}, typed_shalom, shalom, "", 0},
         run_case{"named apart", {"--from", "keys", "g", "FILE"}, typed_shalom, shalom, "", 0},
         run_case{"named short", {"-f", "keys", "g", "FILE"}, typed_shalom, shalom, "", 0},

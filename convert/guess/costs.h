@@ -92,6 +92,26 @@ inline constexpr double prefix_switch_bits = 4;
 
 // No one word, a name or a jumble, outweighs many, as ירושלים read backwards does.
 inline constexpr double order_clamp_bits = 12;
+// But a word in the list one way and in no list the other outweighs one word read better
+// backwards, as עובדת against הסיסמה.
+inline constexpr double order_listed_bits = 8;
+// Most text is in logical order: a word or two that read alike both ways, as לא and אל, stay so.
+inline constexpr double order_visual_bits = 3;
+
+// One short line of jumble (short_text).
+
+// A word alone reads as Hebrew with confidence by this much, or, listed, by the less: אמא typed
+// as tnt is no more likely than the English.
+inline constexpr double short_sure_bits = 20;
+inline constexpr double short_listed_sure_bits = 5;
+// Against 7-bit, for each word: a line typed alone is keys on the wrong layout more often than 7-bit
+// text, and the two read as listed words alike, as fi cyj does as כן בטח and זי דשך.
+inline constexpr double short_seven_bit_bits = 3;
+// Against visual order, for each word, as against it in 8-bit text.
+inline constexpr double short_visual_bits = order_visual_bits;
+// What the words of a line judged Hebrew whole are leant towards Hebrew by, so that every one is
+// converted.
+inline constexpr double whole_line_lean_bits = 40;
 
 // English typed with the layout set to Hebrew (typed_english): a word of it with no sign and no
 // such word beside it, whose English reading is listed, needs its Hebrew reading this much dearer,

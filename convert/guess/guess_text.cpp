@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert/maps/code_pages.h"
+#include "convert/guess/costs.h"
 #include "convert/guess/line_source.h"
 #include "convert/guess/mojibake.h"
 #include "convert/guess/named_kind.h"
@@ -330,6 +331,7 @@ void typed_english_stream(line_source& src, hebrew_coding coding, output_buffer&
 void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) {
     const bool visual = kind.order == text_order::visual;
     jumble_decoder decoder(kind.coding == hebrew_coding::keyboard ? keyboard_reading : seven_bit_reading, visual);
+    if (kind.whole_line) decoder.lean_to_hebrew(whole_line_lean_bits);
     // The first lines are read twice, so that what the start of the text shows of a word counts
     // from its first line on: a name in lower case before the text writes it with capitals.
     std::string_view first_lines = src.look_ahead(look_ahead_size);

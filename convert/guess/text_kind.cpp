@@ -7,6 +7,7 @@
 #include "convert/maps/code_pages.h"
 #include "convert/utf8/utf8.h"
 #include "convert/guess/costs.h"
+#include "convert/guess/short_text.h"
 #include "convert/guess/word_decision.h"
 #include "convert/guess/word_model.h"
 
@@ -63,11 +64,14 @@ run_votes weigh_runs(std::string_view iso) {
         if (run.size() < 2 || in_latin_word) continue;
         backwards.assign(run.rbegin(), run.rend());
         ++v.runs;
-        v.listed += hebrew_listed(run) != listed::no || hebrew_listed(backwards) != listed::no;
+        const listed in_ahead = hebrew_listed(run), in_back = hebrew_listed(backwards);
+        v.listed += in_ahead != listed::no || in_back != listed::no;
         const double ahead = run_cost(run), back = run_cost(backwards);
         v.forward += ahead < back;
         v.reversed += back < ahead;
-        v.reversed_gain += std::clamp(ahead - back, -order_clamp_bits, order_clamp_bits);
+        // A word behind a prefix is half as sure as one in the list as it is.
+        const double listing = (static_cast<int>(in_back) - static_cast<int>(in_ahead)) * order_listed_bits / 2;
+        v.reversed_gain += std::clamp(ahead - back, -order_clamp_bits, order_clamp_bits) + listing;
     }
     return v;
 }
@@ -132,7 +136,7 @@ bool mostly_utf8(std::string_view text) {
 }
 
 text_kind in_order(hebrew_coding coding, const run_votes& v) {
-    const bool visual = v.reversed_gain > 0;
+    const bool visual = v.reversed_gain > order_visual_bits;
     return {coding, visual ? text_order::visual : text_order::logical, v.runs, visual ? v.reversed : v.forward};
 }
 
@@ -200,6 +204,8 @@ std::size_t utf8_line_words(std::string_view text) {
 }
 
 text_kind jumble_kind(std::string_view text, bool late) {
+    if (!late)
+        if (const std::optional<text_kind> short_kind = find_short_line_kind(text)) return *short_kind;
     struct candidate {
         hebrew_coding coding;
         text_order order;

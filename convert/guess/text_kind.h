@@ -19,6 +19,9 @@ struct text_kind {
     std::size_t hebrew = 0;   // of them read as Hebrew (7-bit and keys), or read in the order found
     // Mojibake: the text in coding was misread in these, the first misreading first.
     misreading misread[2] = {misreading::none, misreading::none};
+    // One short line of jumble whose every word read as Hebrew with confidence: converted whole,
+    // as a layout fixer would, where one word alone would otherwise stay as typed.
+    bool whole_line = false;
 };
 
 // How much of the start the judgement reads.

@@ -43,6 +43,9 @@ public:
 
     const word_counts& counts() const { return counts_; }
 
+    // Bits added to every word's Hebrew reading: a line judged Hebrew whole.
+    void lean_to_hebrew(double bits) { lean_bits_ = bits; }
+
     // Reads the lines of text as recover_line does, for what they show of the text's words: how
     // it reads each one, and the names it writes with capitals. The lines are to be read again:
     // the words decided in them are forgotten, and so are the counts.
@@ -111,6 +114,7 @@ private:
     std::array<bool, 256> opens_no_word_;  // a final mark's key that reads as a final form
     bool visual_;
     bool grave_is_letter_;  // the grave accent is alef, as in 7-bit text
+    double lean_bits_ = 0;
     // What the decoder changes starts on a cache line of its own: sharing one with what the
     // splitters read would send the line between the cores at every word.
     alignas(64) word_counts counts_;

@@ -142,7 +142,7 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
             continue;
         }
         const known_word& k = weight_of(line.substr(w.begin, w.end - w.begin), w.fingerprint);
-        w.hebrew_gain += k.hebrew_gain / 16.0;
+        w.hebrew_gain += k.hebrew_gain / 16.0 + lean_bits_;
         w.listed = k.listed;
         w.latin_name = k.latin_name;
         w.known_at = static_cast<std::uint32_t>(&k - known_.data());

@@ -1,0 +1,67 @@
+// g and G on a short message alone, one to three words on one line, through the built program.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/case_names.h"
+#include "tests/run_zefta.h"
+
+using namespace zefta_test;
+
+namespace {
+
+struct short_case {
+    const char* what;
+    const char* rules;  // the rules and costs it exercises, by their names in convert/guess
+    const char* mode;   // g or G
+    std::string input, out;
+};
+
+void PrintTo(const short_case& c, std::ostream* os) { *os << c.what << " (rules: " << c.rules << ")"; }
+
+class ShortLines : public testing::TestWithParam<short_case> {};
+
+TEST_P(ShortLines, ThroughStandardInput) {
+    const short_case& c = GetParam();
+    redirect r;
+    r.stdin_path = file_with(c.input);
+    const outcome o = run_zefta({c.mode, "-"}, r);
+    EXPECT_EQ(o.out, c.out) << c.what << " (rules: " << c.rules << ")";
+    EXPECT_EQ(o.err, "");
+}
+
+// "הסיסמה לא עובדת" in ISO Hebrew and in PC Hebrew.
+const std::string password_iso = "\xE4\xF1\xE9\xF1\xEE\xE4 \xEC\xE0 \xF2\xE5\xE1\xE3\xFA\n";
+const std::string password_pc = "\x84\x91\x89\x91\x8E\x84 \x8C\x80 \x92\x85\x81\x83\x9A\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShortLines,
+    testing::Values(
+        short_case{"one typed word", "find_short_line_kind short_listed_sure_bits whole_line_lean_bits", "g", "akuo\n", "שלום\n"},
+        short_case{"one typed word without a line end", "find_short_line_kind", "g", "akuo", "שלום"},
+        short_case{"one typed word reported", "find_short_line_kind", "G", "akuo\n",
+                   "-: Israeli keys typed in English, logical order, 1 of 1 words read as Hebrew (100%); plain modes: k then u\n"},
+        short_case{"two typed words read as keys, not as 7-bit", "short_seven_bit_bits", "g", "fi cyj\n", "כן בטח\n"},
+        short_case{"two typed words, one of them unsure", "find_short_line_kind", "g", "ntar rahui\n", "מאשר רשיון\n"},
+        short_case{"typed words joined by the key of a mark", "find_short_line_kind", "g", "na,na cayj eyi\n", "משתמש בשטח קטן\n"},
+        short_case{"one word of 7-bit", "find_short_line_kind", "g", "ylem\n", "שלום\n"},
+        short_case{"ok stays", "short_listed_sure_bits", "g", "ok\n", "ok\n"},
+        short_case{"per se stays", "short_sure_bits", "g", "per se\n", "per se\n"},
+        short_case{"go now stays", "short_sure_bits", "g", "go now\n", "go now\n"},
+        short_case{"tnt stays, though it types אמא", "short_listed_sure_bits", "g", "tnt\n", "tnt\n"},
+        short_case{"hi stays", "short_sure_bits", "g", "hi\n", "hi\n"},
+        short_case{"lol stays", "chat_words", "g", "lol\n", "lol\n"},
+        short_case{"brb stays", "chat_words", "g", "brb\n", "brb\n"},
+        short_case{"thx stays, though it reads פטר in 7-bit", "chat_words short_sure_bits", "g", "thx\n", "thx\n"},
+        short_case{"a capital keeps an English word", "byte_never_hebrew", "g", "Akuo\n", "Akuo\n"},
+        short_case{"a short UTF-8 line stays in its order", "order_listed_bits", "g", "הסיסמה לא עובדת\n", "הסיסמה לא עובדת\n"},
+        short_case{"a short UTF-8 line reported logical", "order_listed_bits", "G", "הסיסמה לא עובדת\n",
+                   "-: UTF-8, logical order, 1 of 3 Hebrew words read better in this order (33%); plain modes: v\n"},
+        short_case{"a short ISO line stays in its order", "order_listed_bits", "g", password_iso, "הסיסמה לא עובדת\n"},
+        short_case{"a short PC line stays in its order", "order_listed_bits", "g", password_pc, "הסיסמה לא עובדת\n"},
+        short_case{"a word that reads alike both ways stays in its order", "order_visual_bits", "g", "לא\n", "לא\n"},
+        short_case{"a short visual line is put in order", "order_listed_bits", "g", "תדבוע אל המסיסה\n", "הסיסמה לא עובדת\n"}),
+    case_names);
+
+}  // namespace
