@@ -7,6 +7,7 @@
 #include <string>
 
 #include "convert/guess/guess_text.h"
+#include "convert/guess/mojibake.h"
 #include "convert/guess/text_kind.h"
 #include "convert/utf8/utf8.h"
 
@@ -54,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     close(out);
     close(in);
     const std::string input(reinterpret_cast<const char*>(data), size);
-    // One look-ahead holds it all, so one judgement covers it.
+    // One look-ahead holds it all, so one judgement, the one g makes, covers it.
     if (size <= zefta::look_ahead_size) {
-        const bool hebrew = zefta::find_text_kind(input).coding != zefta::hebrew_coding::none;
+        const bool hebrew = zefta::find_any_kind(input).coding != zefta::hebrew_coding::none;
         if (hebrew ? !valid_utf8(written) : written != input) std::abort();
     }
     return 0;
