@@ -1,0 +1,270 @@
+#include "convert/guess/pdf_order.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "convert/guess/word_model.h"
+#include "convert/maps/letter_table.h"
+
+namespace zefta {
+namespace {
+
+constexpr unsigned char first_iso = letter_table[0].iso, last_iso = letter_table[letter_count - 1].iso;
+constexpr unsigned char first_pc = letter_table[0].pc, last_pc = letter_table[letter_count - 1].pc;
+constexpr unsigned char neutral = 1;  // a character past ASCII that is no letter
+
+bool is_letter(unsigned char c) { return c >= first_iso && c <= last_iso; }
+bool is_ascii_alnum(unsigned char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
+bool is_alnum(unsigned char c) { return is_letter(c) || is_ascii_alnum(c); }
+bool is_mark(unsigned char c) { return std::strchr(".,:;?!", c) && c; }
+bool is_end_mark(unsigned char c) { return c == '.' || c == '?' || c == '!'; }
+bool is_blank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A point or accent, which stays with the letter before it: U+0591-U+05C7 but for the marks of
+// punctuation among them.
+bool is_point(unsigned char lead, unsigned char next) {
+    if (lead == 0xD6) return next >= 0x91 && next <= 0xBF && next != 0xBE;
+    return lead == 0xD7 && (next == 0x81 || next == 0x82 || next == 0x84 || next == 0x85 || next == 0x87);
+}
+
+// The text with Hebrew letters as ISO letters, ASCII as it is, points left out and any other
+// character one neutral byte.
+void normalise(hebrew_coding coding, std::string_view text, std::string& out) {
+    out.clear();
+    const bool utf8 = coding == hebrew_coding::utf8, pc = coding == hebrew_coding::pc || coding == hebrew_coding::pc_and_iso,
+               iso = coding != hebrew_coding::pc, windows = coding == hebrew_coding::windows;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = text[i];
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (utf8) {
+            std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            const unsigned char d = i + 1 < text.size() ? text[i + 1] : 0;
+            if (c == 0xD7 && d >= 0x90 && d < 0x90 + letter_count) out.push_back(static_cast<char>(first_iso + d - 0x90));
+            else if (!is_point(c, d)) out.push_back(static_cast<char>(neutral));
+            i += std::min(length, text.size() - i) - 1;
+        } else if (pc && c >= first_pc && c <= last_pc) {
+            out.push_back(static_cast<char>(first_iso + c - first_pc));
+        } else if (iso && is_letter(c)) {
+            out.push_back(static_cast<char>(c));
+        } else if (!(windows && c >= 0xC0 && c <= 0xD2)) {
+            out.push_back(static_cast<char>(neutral));
+        }
+    }
+}
+
+struct token {
+    std::size_t start, end, core_start, core_end;  // core: from the first letter or digit to the last
+    bool hebrew;
+};
+
+// Words that open a clause and seldom end a line: "not", "there is no", "without", "every".
+bool opens_clause(std::string_view w) {
+    static constexpr std::array<std::string_view, 4> words{"\xEC\xE0", "\xE0\xE9\xEF", "\xEC\xEC\xE0", "\xEB\xEC"};
+    return std::find(words.begin(), words.end(), w) != words.end();
+}
+
+// What a line shows. letters: above 0 its words' letters read forward, below reversed. The
+// others: above 0 its words stand in logical order, below in reverse, if its letters read
+// forward (if_forward) or reversed (if_reversed).
+struct line_votes {
+    int letters = 0, if_forward = 0, if_reversed = 0;
+};
+
+line_votes weigh_line(std::string_view s) {
+    static thread_local std::vector<token> tokens;
+    tokens.clear();
+    for (std::size_t i = 0; i < s.size();) {
+        if (is_blank(s[i])) {
+            ++i;
+            continue;
+        }
+        token t{i, i, 0, 0, false};
+        while (t.end < s.size() && !is_blank(s[t.end])) t.hebrew |= is_letter(s[t.end++]);
+        t.core_start = t.start;
+        while (t.core_start < t.end && !is_alnum(s[t.core_start])) ++t.core_start;
+        t.core_end = t.end;
+        while (t.core_end > t.core_start && !is_alnum(s[t.core_end - 1])) --t.core_end;
+        i = t.end;
+        tokens.push_back(t);
+    }
+    line_votes v;
+    auto mark_after = [&](const token& t, bool end_only) {
+        return t.core_end > t.core_start && t.core_end < t.end && is_letter(s[t.core_end - 1]) &&
+               (end_only ? is_end_mark(s[t.core_end]) : is_mark(s[t.core_end]));
+    };
+    auto mark_before = [&](const token& t, bool end_only) {
+        return t.core_end > t.core_start && t.core_start > t.start && is_letter(s[t.core_start]) &&
+               (end_only ? is_end_mark(s[t.core_start - 1]) : is_mark(s[t.core_start - 1]));
+    };
+    for (const token& t : tokens) {
+        if (!t.hebrew) continue;
+        const bool after = mark_after(t, false), before = mark_before(t, false);
+        v.letters += after && !before;
+        v.letters -= before && !after;
+        // Final forms stand at a word's end; a Latin word or a number joined by a hyphen follows
+        // the letters that join a word's front.
+        for (std::size_t i = t.core_start; i < t.core_end;) {
+            if (!is_letter(s[i])) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < t.core_end && is_letter(s[j])) ++j;
+            const bool first_final = is_final_form(s[i]), last_final = is_final_form(s[j - 1]);
+            if (j - i >= 2) v.letters += (last_final && !first_final) - (first_final && !last_final);
+            if (j - i <= 3 && j + 1 < t.core_end && s[j] == '-' && is_ascii_alnum(s[j + 1]) && i == t.core_start) ++v.letters;
+            if (j - i <= 3 && i >= t.core_start + 2 && s[i - 1] == '-' && is_ascii_alnum(s[i - 2]) && j == t.core_end) --v.letters;
+            i = j;
+        }
+    }
+    if (tokens.size() < 2) return v;
+    const token &first = tokens.front(), &last = tokens.back();
+    // A sentence ends at the line's end; a comma or a colon may follow any word.
+    if (last.hebrew && mark_after(last, true)) ++v.if_forward;
+    if (first.hebrew && mark_after(first, true)) --v.if_forward;
+    if (last.hebrew && mark_before(last, true)) ++v.if_reversed;
+    if (first.hebrew && mark_before(first, true)) --v.if_reversed;
+    // Brackets: reversed letters may have had theirs mirrored or not.
+    std::size_t open = tokens.size(), close = tokens.size();
+    for (std::size_t n = 0; n < tokens.size(); ++n) {
+        const std::string_view w = s.substr(tokens[n].start, tokens[n].end - tokens[n].start);
+        if (open == tokens.size() && w.find('(') != std::string_view::npos) open = n;
+        if (close == tokens.size() && w.find(')') != std::string_view::npos) close = n;
+    }
+    if (open != close && open < tokens.size() && close < tokens.size()) v.if_forward += open < close ? 1 : -1;
+    auto core = [&](const token& t, bool reversed) {
+        std::string w(s.substr(t.core_start, t.core_end - t.core_start));
+        if (reversed) std::reverse(w.begin(), w.end());
+        return w;
+    };
+    for (bool reversed : {false, true}) {
+        int& vote = reversed ? v.if_reversed : v.if_forward;
+        vote += opens_clause(core(first, reversed)) - opens_clause(core(last, reversed));
+    }
+    return v;
+}
+
+// The pieces of a word that reverse as one: a run of ASCII letters and digits, with the marks
+// that stand inside a number such as 5.10 or 6/7, or one character with its points.
+std::size_t piece_length(std::string_view w, std::size_t i) {
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(w[k]); };
+    if (is_ascii_alnum(at(i))) {
+        std::size_t j = i + 1;
+        while (j < w.size() && (is_ascii_alnum(at(j)) ||
+                                (std::strchr(".,:/", at(j)) && at(j) && j + 1 < w.size() && is_ascii_alnum(at(j + 1)))))
+            ++j;
+        return j - i;
+    }
+    const unsigned char c = at(i);
+    std::size_t j = i + (c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1);
+    j = std::min(j, w.size());
+    while (j + 1 < w.size() && is_point(at(j), at(j + 1))) j += 2;
+    return j - i;
+}
+
+bool holds_letter(std::string_view w) {
+    for (std::size_t i = 0; i + 1 < w.size(); ++i)
+        if (static_cast<unsigned char>(w[i]) == 0xD7 && static_cast<unsigned char>(w[i + 1]) >= 0x90 &&
+            static_cast<unsigned char>(w[i + 1]) < 0x90 + letter_count)
+            return true;
+    return false;
+}
+
+void put_word(std::string_view w, bool reversed, std::string& out) {
+    if (!reversed || !holds_letter(w)) {
+        out.append(w);
+        return;
+    }
+    static thread_local std::vector<std::string_view> pieces;
+    pieces.clear();
+    for (std::size_t i = 0; i < w.size();) {
+        const std::size_t n = piece_length(w, i);
+        pieces.push_back(w.substr(i, n));
+        i += n;
+    }
+    for (auto p = pieces.rbegin(); p != pieces.rend(); ++p) out.append(*p);
+}
+
+bool is_space(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+bool is_pdf_order(text_order order) { return order == text_order::letters_reversed || order == text_order::words_reversed; }
+
+text_order with_pdf_order(hebrew_coding coding, std::string_view text, text_order found) {
+    if (found != text_order::logical && found != text_order::visual) return found;
+    std::string s;
+    normalise(coding, text, s);
+    const bool reversed = found == text_order::visual;
+    int in_order = 0, against = 0;
+    for (std::size_t at = 0; at < s.size();) {
+        std::size_t end = s.find('\n', at);
+        end = end == std::string::npos ? s.size() : end + 1;
+        const line_votes v = weigh_line(std::string_view(s).substr(at, end - at));
+        at = end;
+        const int words = reversed ? v.if_reversed : v.if_forward;
+        // Visual order has the words reversed, logical order has them forward.
+        if (words != 0) ++((words < 0) == reversed ? in_order : against);
+    }
+    if (against >= 1 && against > 2 * in_order) return reversed ? text_order::letters_reversed : text_order::words_reversed;
+    return found;
+}
+
+void put_pdf_line(std::string_view line, text_order file_order, std::string& out) {
+    std::size_t body = line.size();
+    if (body > 0 && line[body - 1] == '\n') --body;
+    if (body > 0 && line[body - 1] == '\r') --body;
+    static thread_local std::string s;
+    normalise(hebrew_coding::utf8, line.substr(0, body), s);
+    const line_votes v = weigh_line(s);
+    const bool letters_reversed = v.letters != 0 ? v.letters < 0
+                                                 : file_order == text_order::letters_reversed || file_order == text_order::visual;
+    const int words = letters_reversed ? v.if_reversed : v.if_forward;
+    const bool words_reversed = words != 0 ? words < 0 : file_order == text_order::words_reversed || file_order == text_order::visual;
+    std::size_t lead = 0, trail = body;
+    while (lead < body && is_space(line[lead])) ++lead;
+    while (trail > lead && is_space(line[trail - 1])) --trail;
+    out.append(line.substr(0, lead));
+    if (!words_reversed) {
+        for (std::size_t i = lead; i < trail;) {
+            std::size_t j = i;
+            while (j < trail && !is_space(line[j])) ++j;
+            put_word(line.substr(i, j - i), letters_reversed, out);
+            std::size_t k = j;
+            while (k < trail && is_space(line[k])) ++k;
+            out.append(line.substr(j, k - j));
+            i = k;
+        }
+    } else {
+        // Runs of words without Hebrew letters, the blanks inside them too, keep their order.
+        static thread_local std::vector<std::string_view> units, gaps;
+        units.clear();
+        gaps.clear();
+        for (std::size_t i = lead; i < trail;) {
+            std::size_t j = i;
+            while (j < trail && !is_space(line[j])) ++j;
+            std::size_t k = j;
+            while (k < trail && is_space(line[k])) ++k;
+            const std::string_view w = line.substr(i, j - i);
+            const bool hebrew = holds_letter(w);
+            if (!hebrew && !units.empty() && !holds_letter(units.back())) {
+                units.back() = line.substr(units.back().data() - line.data(), j - static_cast<std::size_t>(units.back().data() - line.data()));
+                gaps.back() = line.substr(j, k - j);
+            } else {
+                units.push_back(w);
+                gaps.push_back(line.substr(j, k - j));
+            }
+            i = k;
+        }
+        for (std::size_t n = units.size(); n-- > 0;) {
+            put_word(units[n], letters_reversed, out);
+            if (n > 0) out.append(gaps[n - 1]);
+        }
+    }
+    out.append(line.substr(trail));
+}
+
+}  // namespace zefta
