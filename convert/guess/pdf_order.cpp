@@ -60,10 +60,20 @@ struct token {
     bool hebrew;
 };
 
-// Words that open a clause and seldom end a line: "not", "there is no", "without", "every".
+// Words that need one after them and seldom end a line: "not", "there is no", "without",
+// "every", "between", "on", "with", and a noun in the construct state, whose tav stands for the
+// he of its plain form, as in "picture of".
 bool opens_clause(std::string_view w) {
-    static constexpr std::array<std::string_view, 4> words{"\xEC\xE0", "\xE0\xE9\xEF", "\xEC\xEC\xE0", "\xEB\xEC"};
-    return std::find(words.begin(), words.end(), w) != words.end();
+    static constexpr std::array<std::string_view, 7> words{"\xEC\xE0", "\xE0\xE9\xEF", "\xEC\xEC\xE0", "\xEB\xEC",
+                                                           "\xE1\xE9\xEF", "\xF2\xEC", "\xF2\xED"};
+    if (std::find(words.begin(), words.end(), w) != words.end()) return true;
+    constexpr char tav = '\xFA', he = '\xE4', yod = '\xE9', vav = '\xE5';
+    if (w.size() < 3 || w.back() != tav || w[w.size() - 2] == yod || w[w.size() - 2] == vav) return false;
+    for (unsigned char c : w)
+        if (!is_letter(c)) return false;
+    std::string plain(w);
+    plain.back() = he;
+    return hebrew_listed(plain) == listed::yes && hebrew_listed(w) == listed::no;
 }
 
 // What a line shows. letters: above 0 its words' letters read forward, below reversed. The
@@ -71,6 +81,8 @@ bool opens_clause(std::string_view w) {
 // forward (if_forward) or reversed (if_reversed).
 struct line_votes {
     int letters = 0, if_forward = 0, if_reversed = 0;
+    // What tells only over many lines: a line of UI text may start with a name or a code.
+    int likely_forward = 0, likely_reversed = 0;
 };
 
 line_votes weigh_line(std::string_view s) {
@@ -115,10 +127,17 @@ line_votes weigh_line(std::string_view s) {
             while (j < t.core_end && is_letter(s[j])) ++j;
             const bool first_final = is_final_form(s[i]), last_final = is_final_form(s[j - 1]);
             if (j - i >= 2) v.letters += (last_final && !first_final) - (first_final && !last_final);
-            if (j - i <= 3 && j + 1 < t.core_end && s[j] == '-' && is_ascii_alnum(s[j + 1]) && i == t.core_start) ++v.letters;
-            if (j - i <= 3 && i >= t.core_start + 2 && s[i - 1] == '-' && is_ascii_alnum(s[i - 2]) && j == t.core_end) --v.letters;
+            const bool prefix = j - i <= 2 && std::all_of(s.begin() + i, s.begin() + j, [](char c) { return joins_front(c); });
+            if (prefix && j + 1 < t.core_end && s[j] == '-' && is_ascii_alnum(s[j + 1]) && i == t.core_start) ++v.letters;
+            if (prefix && i >= t.core_start + 2 && s[i - 1] == '-' && is_ascii_alnum(s[i - 2]) && j == t.core_end) --v.letters;
             i = j;
         }
+    }
+    // Reversed letters: visual order mirrors a bracket, as it shows; reversing each word does not.
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        const unsigned char a = s[i], b = s[i + 1];
+        if (is_letter(a) && (b == '(' || b == ')')) v.if_reversed += b == '(' ? 1 : -1;
+        if (is_letter(b) && (a == '(' || a == ')')) v.if_reversed += a == ')' ? 1 : -1;
     }
     if (tokens.size() < 2) return v;
     const token &first = tokens.front(), &last = tokens.back();
@@ -127,21 +146,32 @@ line_votes weigh_line(std::string_view s) {
     if (first.hebrew && mark_after(first, true)) --v.if_forward;
     if (last.hebrew && mark_before(last, true)) ++v.if_reversed;
     if (first.hebrew && mark_before(first, true)) --v.if_reversed;
+    // A Latin word or a number that names what the Hebrew before it speaks of ends a line far
+    // more often than it starts one.
+    auto latin = [&](const token& t) {
+        return !t.hebrew && std::any_of(s.begin() + t.start, s.begin() + t.end, [](char c) { return is_ascii_alnum(c); });
+    };
+    const int latin_vote = latin(last) - latin(first);
+    v.likely_forward += latin_vote;
+    v.likely_reversed += latin_vote;
     // Brackets: reversed letters may have had theirs mirrored or not.
-    std::size_t open = tokens.size(), close = tokens.size();
+    // Words without Hebrew letters keep their order among themselves: a bracket counts only
+    // where a Hebrew word stands between it and the other one, or holds one of them.
+    std::size_t unit = 0, open = 0, close = 0;
     for (std::size_t n = 0; n < tokens.size(); ++n) {
+        unit += n > 0 && (tokens[n].hebrew || tokens[n - 1].hebrew);
         const std::string_view w = s.substr(tokens[n].start, tokens[n].end - tokens[n].start);
-        if (open == tokens.size() && w.find('(') != std::string_view::npos) open = n;
-        if (close == tokens.size() && w.find(')') != std::string_view::npos) close = n;
+        if (open == 0 && w.find('(') != std::string_view::npos) open = unit + 1;
+        if (close == 0 && w.find(')') != std::string_view::npos) close = unit + 1;
     }
-    if (open != close && open < tokens.size() && close < tokens.size()) v.if_forward += open < close ? 1 : -1;
+    if (open != close && open > 0 && close > 0) v.if_forward += open < close ? 1 : -1;
     auto core = [&](const token& t, bool reversed) {
         std::string w(s.substr(t.core_start, t.core_end - t.core_start));
         if (reversed) std::reverse(w.begin(), w.end());
         return w;
     };
     for (bool reversed : {false, true}) {
-        int& vote = reversed ? v.if_reversed : v.if_forward;
+        int& vote = reversed ? v.likely_reversed : v.likely_forward;
         vote += opens_clause(core(first, reversed)) - opens_clause(core(last, reversed));
     }
     return v;
@@ -199,17 +229,24 @@ text_order with_pdf_order(hebrew_coding coding, std::string_view text, text_orde
     std::string s;
     normalise(coding, text, s);
     const bool reversed = found == text_order::visual;
-    int in_order = 0, against = 0;
+    // Lines that show the order of their words, by their marks and brackets, in the order found
+    // or against it; and lines where the likelier order is so.
+    int in_order = 0, against = 0, likely_in = 0, likely_against = 0;
     for (std::size_t at = 0; at < s.size();) {
         std::size_t end = s.find('\n', at);
         end = end == std::string::npos ? s.size() : end + 1;
         const line_votes v = weigh_line(std::string_view(s).substr(at, end - at));
         at = end;
         const int words = reversed ? v.if_reversed : v.if_forward;
+        const int likely = reversed ? v.likely_reversed : v.likely_forward;
         // Visual order has the words reversed, logical order has them forward.
         if (words != 0) ++((words < 0) == reversed ? in_order : against);
+        if (likely != 0) ++((likely < 0) == reversed ? likely_in : likely_against);
     }
-    if (against >= 1 && against > 2 * in_order) return reversed ? text_order::letters_reversed : text_order::words_reversed;
+    // Text read as today unless what shows is clear: a text of short lines that show nothing
+    // keeps the order its letters gave.
+    const bool shown = (against >= 1 && in_order == 0) || (against >= 3 && against >= 4 * in_order);
+    if (shown && likely_against >= likely_in) return reversed ? text_order::letters_reversed : text_order::words_reversed;
     return found;
 }
 
