@@ -373,7 +373,7 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
 void pdf_stream(line_source& src, const text_kind& kind, output_buffer& out) {
     const utf8_kernel kernel = prepare_utf8_kernel(page_of(kind.coding));
     const bool utf8 = kind.coding == hebrew_coding::utf8;
-    std::string line, put;
+    std::string line;
     while (true) {
         const std::string_view in = src.next_line();
         if (in.empty()) return;
@@ -385,9 +385,8 @@ void pdf_stream(line_source& src, const text_kind& kind, output_buffer& out) {
             conversion_faults ignored;
             written = to_utf8(kernel, bytes(in), in.size(), reinterpret_cast<unsigned char*>(line.data()), ignored, 0);
         }
-        put.clear();
-        put_pdf_line(std::string_view(line).substr(0, written), kind.order, put);
-        out.append(put);
+        unsigned char* at = out.room(written);
+        out.put(at, put_pdf_line(std::string_view(line).substr(0, written), kind.order, reinterpret_cast<char*>(at)));
         out.flush_if_full();
     }
 }

@@ -16,6 +16,12 @@ constexpr unsigned char first_pc = letter_table[0].pc, last_pc = letter_table[le
 constexpr unsigned char neutral = 1;  // a character past ASCII that is no letter
 
 bool is_letter(unsigned char c) { return c >= first_iso && c <= last_iso; }
+// By the second byte of a letter in UTF-8 as well as by an ISO letter.
+const auto finals = [] {
+    std::array<bool, 256> f{};
+    for (unsigned char c = first_iso; c <= last_iso; ++c) f[c] = f[c - first_iso + 0x90] = is_final_form(c);
+    return f;
+}();
 bool is_ascii_alnum(unsigned char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
 bool is_alnum(unsigned char c) { return is_letter(c) || is_ascii_alnum(c); }
 bool is_mark(unsigned char c) { return std::strchr(".,:;?!", c) && c; }
@@ -31,28 +37,30 @@ bool is_point(unsigned char lead, unsigned char next) {
 
 // The text with Hebrew letters as ISO letters, ASCII as it is, points left out and any other
 // character one neutral byte.
-void normalise(hebrew_coding coding, std::string_view text, std::string& out) {
-    out.clear();
+void normalise(hebrew_coding coding, std::string_view text, std::string& normal) {
+    if (normal.size() < text.size()) normal.resize(text.size());
+    char* out = normal.data();
     const bool utf8 = coding == hebrew_coding::utf8, pc = coding == hebrew_coding::pc || coding == hebrew_coding::pc_and_iso,
                iso = coding != hebrew_coding::pc, windows = coding == hebrew_coding::windows;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = text[i];
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            *out++ = static_cast<char>(c);
         } else if (utf8) {
-            std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
             const unsigned char d = i + 1 < text.size() ? text[i + 1] : 0;
-            if (c == 0xD7 && d >= 0x90 && d < 0x90 + letter_count) out.push_back(static_cast<char>(first_iso + d - 0x90));
-            else if (!is_point(c, d)) out.push_back(static_cast<char>(neutral));
+            if (c == 0xD7 && d >= 0x90 && d < 0x90 + letter_count) *out++ = static_cast<char>(first_iso + d - 0x90);
+            else if (!is_point(c, d)) *out++ = static_cast<char>(neutral);
             i += std::min(length, text.size() - i) - 1;
         } else if (pc && c >= first_pc && c <= last_pc) {
-            out.push_back(static_cast<char>(first_iso + c - first_pc));
+            *out++ = static_cast<char>(first_iso + c - first_pc);
         } else if (iso && is_letter(c)) {
-            out.push_back(static_cast<char>(c));
+            *out++ = static_cast<char>(c);
         } else if (!(windows && c >= 0xC0 && c <= 0xD2)) {
-            out.push_back(static_cast<char>(neutral));
+            *out++ = static_cast<char>(neutral);
         }
     }
+    normal.resize(static_cast<std::size_t>(out - normal.data()));
 }
 
 struct token {
@@ -85,7 +93,7 @@ struct line_votes {
     int likely_forward = 0, likely_reversed = 0;
 };
 
-line_votes weigh_line(std::string_view s) {
+line_votes weigh_line(std::string_view s, bool likely) {
     static thread_local std::vector<token> tokens;
     tokens.clear();
     for (std::size_t i = 0; i < s.size();) {
@@ -125,7 +133,7 @@ line_votes weigh_line(std::string_view s) {
             }
             std::size_t j = i;
             while (j < t.core_end && is_letter(s[j])) ++j;
-            const bool first_final = is_final_form(s[i]), last_final = is_final_form(s[j - 1]);
+            const bool first_final = finals[static_cast<unsigned char>(s[i])], last_final = finals[static_cast<unsigned char>(s[j - 1])];
             if (j - i >= 2) v.letters += (last_final && !first_final) - (first_final && !last_final);
             const bool prefix = j - i <= 2 && std::all_of(s.begin() + i, s.begin() + j, [](char c) { return joins_front(c); });
             if (prefix && j + 1 < t.core_end && s[j] == '-' && is_ascii_alnum(s[j + 1]) && i == t.core_start) ++v.letters;
@@ -146,6 +154,7 @@ line_votes weigh_line(std::string_view s) {
     if (first.hebrew && mark_after(first, true)) --v.if_forward;
     if (last.hebrew && mark_before(last, true)) ++v.if_reversed;
     if (first.hebrew && mark_before(first, true)) --v.if_reversed;
+    if (!likely) return v;
     // A Latin word or a number that names what the Hebrew before it speaks of ends a line far
     // more often than it starts one.
     auto latin = [&](const token& t) {
@@ -177,24 +186,6 @@ line_votes weigh_line(std::string_view s) {
     return v;
 }
 
-// The pieces of a word that reverse as one: a run of ASCII letters and digits, with the marks
-// that stand inside a number such as 5.10 or 6/7, or one character with its points.
-std::size_t piece_length(std::string_view w, std::size_t i) {
-    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(w[k]); };
-    if (is_ascii_alnum(at(i))) {
-        std::size_t j = i + 1;
-        while (j < w.size() && (is_ascii_alnum(at(j)) ||
-                                (std::strchr(".,:/", at(j)) && at(j) && j + 1 < w.size() && is_ascii_alnum(at(j + 1)))))
-            ++j;
-        return j - i;
-    }
-    const unsigned char c = at(i);
-    std::size_t j = i + (c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1);
-    j = std::min(j, w.size());
-    while (j + 1 < w.size() && is_point(at(j), at(j + 1))) j += 2;
-    return j - i;
-}
-
 bool holds_letter(std::string_view w) {
     for (std::size_t i = 0; i + 1 < w.size(); ++i)
         if (static_cast<unsigned char>(w[i]) == 0xD7 && static_cast<unsigned char>(w[i + 1]) >= 0x90 &&
@@ -203,22 +194,63 @@ bool holds_letter(std::string_view w) {
     return false;
 }
 
-void put_word(std::string_view w, bool reversed, std::string& out) {
+// The pieces of a word that reverse as one, taken from its end: a run of ASCII letters and
+// digits, with the marks that stand inside a number such as 5.10 or 6/7, or one character with
+// its points.
+void put_word(std::string_view w, bool reversed, char*& out) {
     if (!reversed || !holds_letter(w)) {
-        out.append(w);
+        std::memcpy(out, w.data(), w.size());
+        out += w.size();
         return;
     }
-    static thread_local std::vector<std::string_view> pieces;
-    pieces.clear();
-    for (std::size_t i = 0; i < w.size();) {
-        const std::size_t n = piece_length(w, i);
-        pieces.push_back(w.substr(i, n));
-        i += n;
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(w[k]); };
+    for (std::size_t end = w.size(); end > 0;) {
+        std::size_t start = end - 1;
+        if (is_ascii_alnum(at(start))) {
+            while (start > 0 && (is_ascii_alnum(at(start - 1)) ||
+                                 (start >= 2 && std::strchr(".,:/", at(start - 1)) && is_ascii_alnum(at(start - 2)))))
+                --start;
+        } else {
+            while (true) {
+                while (start > 0 && (at(start) & 0xC0) == 0x80) --start;
+                if (start == 0 || start + 1 >= end || !is_point(at(start), at(start + 1))) break;
+                --start;  // a point: its letter comes with it
+            }
+        }
+        if (end - start == 2 && at(start) == 0xD7) {
+            out[0] = static_cast<char>(at(start));
+            out[1] = static_cast<char>(at(start + 1));
+            out += 2;
+        } else {
+            std::memcpy(out, w.data() + start, end - start);
+            out += end - start;
+        }
+        end = start;
     }
-    for (auto p = pieces.rbegin(); p != pieces.rend(); ++p) out.append(*p);
 }
 
 bool is_space(char c) { return c == ' ' || c == '\t'; }
+
+// Whether a UTF-8 line holds what weigh_line() may read its order from: a mark, a bracket, a
+// hyphen, or a final letter that stands against the order of letters the file shows. Most lines
+// hold none, and go by the file's order at once.
+bool may_show_order(std::string_view line, bool letters_reversed) {
+    static constexpr auto telling = [] {
+        std::array<bool, 256> t{};
+        for (unsigned char c : std::string_view(".,:;?!()-")) t[c] = true;
+        return t;
+    }();
+    const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+    const std::size_t n = line.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (telling[p[i]]) return true;
+        if (p[i] == 0xD7 && i + 1 < n && finals[p[i + 1]]) {
+            const bool at_start = i < 2 || p[i - 2] != 0xD7, at_end = i + 2 >= n || p[i + 2] != 0xD7;
+            if (at_start != at_end && at_start != letters_reversed) return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -235,7 +267,7 @@ text_order with_pdf_order(hebrew_coding coding, std::string_view text, text_orde
     for (std::size_t at = 0; at < s.size();) {
         std::size_t end = s.find('\n', at);
         end = end == std::string::npos ? s.size() : end + 1;
-        const line_votes v = weigh_line(std::string_view(s).substr(at, end - at));
+        const line_votes v = weigh_line(std::string_view(s).substr(at, end - at), true);
         at = end;
         const int words = reversed ? v.if_reversed : v.if_forward;
         const int likely = reversed ? v.likely_reversed : v.likely_forward;
@@ -250,29 +282,36 @@ text_order with_pdf_order(hebrew_coding coding, std::string_view text, text_orde
     return found;
 }
 
-void put_pdf_line(std::string_view line, text_order file_order, std::string& out) {
+std::size_t put_pdf_line(std::string_view line, text_order file_order, char* out) {
+    char* const start = out;
     std::size_t body = line.size();
     if (body > 0 && line[body - 1] == '\n') --body;
     if (body > 0 && line[body - 1] == '\r') --body;
     static thread_local std::string s;
-    normalise(hebrew_coding::utf8, line.substr(0, body), s);
-    const line_votes v = weigh_line(s);
-    const bool letters_reversed = v.letters != 0 ? v.letters < 0
-                                                 : file_order == text_order::letters_reversed || file_order == text_order::visual;
+    line_votes v;
+    const bool file_letters_reversed = file_order == text_order::letters_reversed || file_order == text_order::visual;
+    if (may_show_order(line.substr(0, body), file_letters_reversed)) {
+        normalise(hebrew_coding::utf8, line.substr(0, body), s);
+        v = weigh_line(s, false);
+    }
+    const bool letters_reversed = v.letters != 0 ? v.letters < 0 : file_letters_reversed;
     const int words = letters_reversed ? v.if_reversed : v.if_forward;
     const bool words_reversed = words != 0 ? words < 0 : file_order == text_order::words_reversed || file_order == text_order::visual;
     std::size_t lead = 0, trail = body;
     while (lead < body && is_space(line[lead])) ++lead;
     while (trail > lead && is_space(line[trail - 1])) --trail;
-    out.append(line.substr(0, lead));
+    std::memcpy(out, line.data(), lead);
+    out += lead;
     if (!words_reversed) {
         for (std::size_t i = lead; i < trail;) {
             std::size_t j = i;
-            while (j < trail && !is_space(line[j])) ++j;
-            put_word(line.substr(i, j - i), letters_reversed, out);
+            bool hebrew = false;
+            for (; j < trail && !is_space(line[j]); ++j) hebrew |= static_cast<unsigned char>(line[j]) == 0xD7;
+            put_word(line.substr(i, j - i), letters_reversed && hebrew, out);
             std::size_t k = j;
             while (k < trail && is_space(line[k])) ++k;
-            out.append(line.substr(j, k - j));
+            std::memcpy(out, line.data() + j, k - j);
+            out += k - j;
             i = k;
         }
     } else {
@@ -298,10 +337,15 @@ void put_pdf_line(std::string_view line, text_order file_order, std::string& out
         }
         for (std::size_t n = units.size(); n-- > 0;) {
             put_word(units[n], letters_reversed, out);
-            if (n > 0) out.append(gaps[n - 1]);
+            if (n > 0) {
+                std::memcpy(out, gaps[n - 1].data(), gaps[n - 1].size());
+                out += gaps[n - 1].size();
+            }
         }
     }
-    out.append(line.substr(trail));
+    std::memcpy(out, line.data() + trail, line.size() - trail);
+    out += line.size() - trail;
+    return static_cast<std::size_t>(out - start);
 }
 
 }  // namespace zefta

@@ -2,6 +2,7 @@
 // the words in logical order, and the words in reverse order with each written right.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@ text_order with_pdf_order(hebrew_coding coding, std::string_view from_start, tex
 
 bool is_pdf_order(text_order order);
 
-// Appends the UTF-8 line (its line end, if any, included) in logical order. A line that shows the
-// order of its letters or of its words goes by what it shows, and elsewhere by file_order.
-void put_pdf_line(std::string_view line, text_order file_order, std::string& out);
+// Writes the UTF-8 line (its line end, if any, included) in logical order to out, which has room
+// for as many bytes, and returns how many. A line that shows the order of its letters or of its
+// words goes by what it shows, and elsewhere by file_order.
+std::size_t put_pdf_line(std::string_view line, text_order file_order, char* out);
 
 }  // namespace zefta
