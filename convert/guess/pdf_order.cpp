@@ -154,16 +154,6 @@ line_votes weigh_line(std::string_view s, bool likely) {
     if (first.hebrew && mark_after(first, true)) --v.if_forward;
     if (last.hebrew && mark_before(last, true)) ++v.if_reversed;
     if (first.hebrew && mark_before(first, true)) --v.if_reversed;
-    if (!likely) return v;
-    // A Latin word or a number that names what the Hebrew before it speaks of ends a line far
-    // more often than it starts one.
-    auto latin = [&](const token& t) {
-        return !t.hebrew && std::any_of(s.begin() + t.start, s.begin() + t.end, [](char c) { return is_ascii_alnum(c); });
-    };
-    const int latin_vote = latin(last) - latin(first);
-    v.likely_forward += latin_vote;
-    v.likely_reversed += latin_vote;
-    // Brackets: reversed letters may have had theirs mirrored or not.
     // Words without Hebrew letters keep their order among themselves: a bracket counts only
     // where a Hebrew word stands between it and the other one, or holds one of them.
     std::size_t unit = 0, open = 0, close = 0;
@@ -173,7 +163,17 @@ line_votes weigh_line(std::string_view s, bool likely) {
         if (open == 0 && w.find('(') != std::string_view::npos) open = unit + 1;
         if (close == 0 && w.find(')') != std::string_view::npos) close = unit + 1;
     }
+    // With reversed letters, brackets may have been mirrored or not: only forward ones tell.
     if (open != close && open > 0 && close > 0) v.if_forward += open < close ? 1 : -1;
+    if (!likely) return v;
+    // A Latin word or a number that names what the Hebrew before it speaks of ends a line far
+    // more often than it starts one.
+    auto latin = [&](const token& t) {
+        return !t.hebrew && std::any_of(s.begin() + t.start, s.begin() + t.end, [](char c) { return is_ascii_alnum(c); });
+    };
+    const int latin_vote = latin(last) - latin(first);
+    v.likely_forward += latin_vote;
+    v.likely_reversed += latin_vote;
     auto core = [&](const token& t, bool reversed) {
         std::string w(s.substr(t.core_start, t.core_end - t.core_start));
         if (reversed) std::reverse(w.begin(), w.end());
