@@ -194,13 +194,28 @@ bool holds_letter(std::string_view w) {
     return false;
 }
 
+bool only_letters(std::string_view w) {
+    if (w.size() % 2 != 0) return false;
+    for (std::size_t i = 0; i < w.size(); i += 2)
+        if (static_cast<unsigned char>(w[i]) != 0xD7 || static_cast<unsigned char>(w[i + 1] - 0x90) >= letter_count) return false;
+    return true;
+}
+
 // The pieces of a word that reverse as one, taken from its end: a run of ASCII letters and
 // digits, with the marks that stand inside a number such as 5.10 or 6/7, or one character with
 // its points.
+// reversed: the word's letters are, and it holds one.
 void put_word(std::string_view w, bool reversed, char*& out) {
-    if (!reversed || !holds_letter(w)) {
+    if (!reversed) {
         std::memcpy(out, w.data(), w.size());
         out += w.size();
+        return;
+    }
+    if (only_letters(w)) {  // the most of words, pair by pair
+        for (std::size_t end = w.size(); end > 0; end -= 2, out += 2) {
+            out[0] = w[end - 2];
+            out[1] = w[end - 1];
+        }
         return;
     }
     const auto at = [&](std::size_t k) { return static_cast<unsigned char>(w[k]); };
@@ -306,7 +321,11 @@ std::size_t put_pdf_line(std::string_view line, text_order file_order, char* out
         for (std::size_t i = lead; i < trail;) {
             std::size_t j = i;
             bool hebrew = false;
-            for (; j < trail && !is_space(line[j]); ++j) hebrew |= static_cast<unsigned char>(line[j]) == 0xD7;
+            for (unsigned char before = 0; j < trail && !is_space(line[j]); ++j) {
+                const auto c = static_cast<unsigned char>(line[j]);
+                hebrew |= before == 0xD7 && static_cast<unsigned char>(c - 0x90) < letter_count;
+                before = c;
+            }
             put_word(line.substr(i, j - i), letters_reversed && hebrew, out);
             std::size_t k = j;
             while (k < trail && is_space(line[k])) ++k;
@@ -336,7 +355,7 @@ std::size_t put_pdf_line(std::string_view line, text_order file_order, char* out
             i = k;
         }
         for (std::size_t n = units.size(); n-- > 0;) {
-            put_word(units[n], letters_reversed, out);
+            put_word(units[n], letters_reversed && holds_letter(units[n]), out);
             if (n > 0) {
                 std::memcpy(out, gaps[n - 1].data(), gaps[n - 1].size());
                 out += gaps[n - 1].size();
