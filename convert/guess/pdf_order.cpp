@@ -141,11 +141,15 @@ line_votes weigh_line(std::string_view s, bool likely) {
             i = j;
         }
     }
-    // Reversed letters: visual order mirrors a bracket, as it shows; reversing each word does not.
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-        const unsigned char a = s[i], b = s[i + 1];
-        if (is_letter(a) && (b == '(' || b == ')')) v.if_reversed += b == '(' ? 1 : -1;
-        if (is_letter(b) && (a == '(' || a == ')')) v.if_reversed += a == ')' ? 1 : -1;
+    // Reversed letters: visual order mirrors a bracket at a Hebrew word's edge, as it shows;
+    // reversing each word does not. A word with Latin letters may have its brackets anywhere.
+    for (const token& t : tokens) {
+        if (!t.hebrew || t.end - t.start < 2 ||
+            std::any_of(s.begin() + t.start, s.begin() + t.end, [](char c) { return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }))
+            continue;
+        const char front = s[t.start], back = s[t.end - 1];
+        if (is_letter(s[t.start + 1]) && (front == '(' || front == ')')) v.if_reversed += front == ')' ? 1 : -1;
+        if (is_letter(s[t.end - 2]) && (back == '(' || back == ')')) v.if_reversed += back == '(' ? 1 : -1;
     }
     if (tokens.size() < 2) return v;
     const token &first = tokens.front(), &last = tokens.back();
