@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "zefta: unknown coding 'no Hebrew'; " + known_codings, 1},
         run_case{"empty coding", {"-f", "", "g", "FILE"}, shalom, "", "zefta: unknown coding ''; " + known_codings, 1},
         run_case{"unknown order", {"--order=up", "g", "FILE"}, shalom, "",
-                 "zefta: unknown order 'up'; the orders are logical, visual\n", 1},
+                 "zefta: unknown order 'up'; the orders are logical, visual, letter-reversed, word-reversed\n", 1},
         run_case{"coding missing", {"--from"}, "", "", "zefta: option '--from' needs an argument; try 'zefta --help'\n", 1},
         run_case{"order missing", {"--order"}, "", "", "zefta: option '--order' needs an argument; try 'zefta --help'\n", 1},
         run_case{"named with d", {"--from=pc", "d", "FILE"}, shalom, "", "zefta: mode 'd' takes no coding or order; try 'zefta --help'\n", 1},

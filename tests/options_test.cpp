@@ -53,7 +53,7 @@ const std::string long_help =
     "                  utf8, iso, cp1255, pc, mixed, 7bit, keys, or as G names it\n"
     "      --order=ORDER\n"
     "                  with g and G, read the lines in ORDER instead of judging it:\n"
-    "                  logical, visual\n"
+    "                  logical, visual, letter-reversed, word-reversed\n"
     "      --help      display this help and exit\n"
     "      --version   output version information and exit\n"
     "\n"

@@ -7,6 +7,7 @@
 #include "convert/guess/jumble_reading.h"
 #include "convert/guess/mojibake.h"
 #include "convert/guess/named_kind.h"
+#include "convert/guess/pdf_order.h"
 #include "convert/guess/text_kind.h"
 #include "convert/guess/typed_english.h"
 #include "convert/logical/visual_to_logical.h"
@@ -74,6 +75,7 @@ bool read_alike(std::string_view text, hebrew_coding coding) {
 std::string_view plain_modes(const text_kind& kind, std::string_view start) {
     const bool every_word = kind.hebrew == kind.words && !jumble_with_others(start, kind.coding);
     const bool visual = kind.order == text_order::visual;
+    if (is_pdf_order(kind.order)) return {};
     switch (kind.coding) {
         case hebrew_coding::none: return "v";
         case hebrew_coding::seven_bit: return every_word && !visual ? "p then u" : "";

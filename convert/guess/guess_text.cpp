@@ -10,6 +10,7 @@
 #include "convert/guess/line_source.h"
 #include "convert/guess/mojibake.h"
 #include "convert/guess/named_kind.h"
+#include "convert/guess/pdf_order.h"
 #include "convert/guess/text_kind.h"
 #include "convert/guess/typed_english.h"
 #include "convert/utf8/utf8_kernel.h"
@@ -386,6 +387,28 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     to_utf8_text(kernel, std::string_view(iso).substr(converted), out);
 }
 
+// Each line made UTF-8 and put in logical order by what it shows of its order.
+void pdf_stream(line_source& src, const text_kind& kind, output_buffer& out) {
+    const utf8_kernel kernel = prepare_utf8_kernel(page_of(kind.coding));
+    const bool utf8 = kind.coding == hebrew_coding::utf8;
+    std::string line;
+    while (true) {
+        const std::string_view in = src.next_line();
+        if (in.empty()) return;
+        line.resize(3 * in.size() + utf8_slack);
+        std::size_t written;
+        if (utf8) {
+            repair_utf8(bytes(in), in.size(), true, reinterpret_cast<unsigned char*>(line.data()), &written);
+        } else {
+            conversion_faults ignored;
+            written = to_utf8(kernel, bytes(in), in.size(), reinterpret_cast<unsigned char*>(line.data()), ignored, 0);
+        }
+        unsigned char* at = out.room(written);
+        out.put(at, put_pdf_line(std::string_view(line).substr(0, written), kind.order, reinterpret_cast<char*>(at)));
+        out.flush_if_full();
+    }
+}
+
 }  // namespace
 
 void recover_hebrew(const input_file& in) {
@@ -397,6 +420,8 @@ void recover_hebrew(const input_file& in) {
     if (find_typed_english(kind, src.look_ahead(look_ahead_size))) return typed_english_stream(src, kind.coding, out);
     const bool visual = kind.order == text_order::visual;
     if (kind.misread[0] != misreading::none) return mojibake_stream(src, kind, out);
+    if (is_pdf_order(kind.order) && kind.coding != hebrew_coding::seven_bit && kind.coding != hebrew_coding::keyboard)
+        return pdf_stream(src, kind, out);
     switch (kind.coding) {
         case hebrew_coding::none: return;
         case hebrew_coding::seven_bit:

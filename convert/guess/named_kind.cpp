@@ -24,7 +24,7 @@ constexpr std::array<coding_row, 8> coding_rows{{
     {hebrew_coding::keyboard, "Israeli keys typed in English", {"keys", "keyboard"}},
 }};
 
-constexpr std::array<std::string_view, 2> order_rows{"logical", "visual"};  // by text_order
+constexpr std::array<std::string_view, 4> order_rows{"logical", "visual", "letter-reversed", "word-reversed"};  // by text_order
 
 // Every name is ASCII, so only ASCII letters need their case folded.
 bool same_name(std::string_view a, std::string_view b) {

@@ -12,7 +12,7 @@ namespace zefta {
 
 // As G prints it: "windows-1255", "7-bit old PC Hebrew", "no Hebrew".
 std::string_view coding_name(hebrew_coding coding);
-// "logical" or "visual".
+// "logical", "visual", "letter-reversed" or "word-reversed".
 std::string_view order_name(text_order order);
 
 // By G's name or a short alias, in any case; no coding is ever named none.

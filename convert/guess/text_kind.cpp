@@ -7,6 +7,7 @@
 #include "convert/maps/code_pages.h"
 #include "convert/utf8/utf8.h"
 #include "convert/guess/costs.h"
+#include "convert/guess/pdf_order.h"
 #include "convert/guess/short_text.h"
 #include "convert/guess/word_decision.h"
 #include "convert/guess/word_model.h"
@@ -135,9 +136,10 @@ bool mostly_utf8(std::string_view text) {
     return well_formed > 0 && ill_formed_count * 8 <= well_formed;
 }
 
-text_kind in_order(hebrew_coding coding, const run_votes& v) {
+text_kind in_order(hebrew_coding coding, const run_votes& v, std::string_view text) {
     const bool visual = v.reversed_gain > order_visual_bits;
-    return {coding, visual ? text_order::visual : text_order::logical, v.runs, visual ? v.reversed : v.forward};
+    const text_order order = with_pdf_order(coding, text, visual ? text_order::visual : text_order::logical);
+    return {coding, order, v.runs, visual ? v.reversed : v.forward};
 }
 
 // English read as jumble gives a listed Hebrew word here and there, but seldom a line of them,
@@ -246,7 +248,7 @@ text_kind find_text_kind(std::string_view text, bool late) {
     const std::size_t fewest_listed = late ? 2 : 0;
     if (mostly_utf8(text)) {
         const run_votes v = weigh_runs(utf8_letters(text));
-        if (v.runs > 0 && v.listed >= fewest_listed) return in_order(hebrew_coding::utf8, v);
+        if (v.runs > 0 && v.listed >= fewest_listed) return in_order(hebrew_coding::utf8, v, text);
         return jumble_kind(text, late);
     }
     const run_votes iso = weigh_runs(letters_only(text, iso_letter_of));
@@ -260,25 +262,25 @@ text_kind find_text_kind(std::string_view text, bool late) {
         sum.forward += pc.forward;
         sum.reversed += pc.reversed;
         sum.reversed_gain += pc.reversed_gain;
-        return in_order(hebrew_coding::pc_and_iso, sum);
+        return in_order(hebrew_coding::pc_and_iso, sum, text);
     }
     const bool is_pc = pc.listed > iso.listed || (pc.listed == iso.listed && pc.runs > iso.runs);
-    if (is_pc) return in_order(hebrew_coding::pc, pc);
+    if (is_pc) return in_order(hebrew_coding::pc, pc, text);
     const bool windows = std::any_of(text.begin(), text.end(), [](char c) { return windows_1255_only(static_cast<unsigned char>(c)); });
-    return in_order(windows ? hebrew_coding::windows : hebrew_coding::iso, iso);
+    return in_order(windows ? hebrew_coding::windows : hebrew_coding::iso, iso, text);
 }
 
 text_kind find_text_kind_as(hebrew_coding coding, std::string_view text) {
     switch (coding) {
         case hebrew_coding::none: return {};
-        case hebrew_coding::utf8: return in_order(coding, weigh_runs(utf8_letters(text)));
-        case hebrew_coding::pc: return in_order(coding, weigh_runs(letters_only(text, pc_letter_of)));
+        case hebrew_coding::utf8: return in_order(coding, weigh_runs(utf8_letters(text)), text);
+        case hebrew_coding::pc: return in_order(coding, weigh_runs(letters_only(text, pc_letter_of)), text);
         case hebrew_coding::pc_and_iso: {
             auto either_letter_of = [](unsigned char c) { return pc_letter_of(c) >= 0 ? pc_letter_of(c) : iso_letter_of(c); };
-            return in_order(coding, weigh_runs(letters_only(text, either_letter_of)));
+            return in_order(coding, weigh_runs(letters_only(text, either_letter_of)), text);
         }
         case hebrew_coding::iso:
-        case hebrew_coding::windows: return in_order(coding, weigh_runs(letters_only(text, iso_letter_of)));
+        case hebrew_coding::windows: return in_order(coding, weigh_runs(letters_only(text, iso_letter_of)), text);
         case hebrew_coding::seven_bit:
         case hebrew_coding::keyboard: break;
     }

@@ -7,7 +7,8 @@
 namespace zefta {
 
 enum class hebrew_coding { none, utf8, iso, windows, pc, pc_and_iso, seven_bit, keyboard };
-enum class text_order { logical, visual };
+// letters_reversed and words_reversed: the two orders of text taken out of a PDF (pdf_order.h).
+enum class text_order { logical, visual, letters_reversed, words_reversed };
 // A Latin coding that the bytes were read in and saved again as UTF-8. latin_1_or_1252: the text
 // shows no byte on which the two differ.
 enum class misreading { none, windows_1252, latin_1, latin_1_or_1252, code_page_437 };

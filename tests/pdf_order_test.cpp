@@ -1,0 +1,106 @@
+// g and G on Hebrew text taken out of a PDF: each word's letters reversed, or the words of each
+// line in reverse order; through the built program, byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/case_names.h"
+#include "tests/run_zefta.h"
+
+using namespace zefta_test;
+
+namespace {
+
+// UTF-8 Hebrew letters and ASCII in a byte coding whose letters run on from aleph's byte.
+std::string in_coding(const std::string& utf8, int aleph) {
+    if (aleph == 0) return utf8;
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c == 0xD7 && i + 1 < utf8.size()) {
+            out += static_cast<char>(aleph + static_cast<unsigned char>(utf8[++i]) - 0x90);
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+struct coding {
+    const char* name;  // as G prints it
+    int aleph;         // its byte for aleph; 0 for UTF-8
+};
+constexpr coding utf8{"UTF-8", 0}, iso{"ISO Hebrew (ISO 8859-8)", 0xE0}, pc{"PC Hebrew (code page 862)", 0x80};
+
+struct pdf_case {
+    const char* name;
+    const char* rules;  // what shows the order
+    coding in;
+    std::string text;     // UTF-8, as the PDF gave it
+    std::string logical;  // what g gives back
+    const char* order;    // in G's line
+};
+
+void PrintTo(const pdf_case& c, std::ostream* os) { *os << c.name; }
+
+class PdfOrders : public testing::TestWithParam<pdf_case> {};
+
+TEST_P(PdfOrders, ComeBackInLogicalOrder) {
+    const pdf_case& c = GetParam();
+    const std::string file = file_with(in_coding(c.text, c.in.aleph));
+    const outcome g = run_zefta({"g", file});
+    EXPECT_EQ(g.out, c.logical);
+    EXPECT_EQ(g.err, "");
+    EXPECT_EQ(g.status, 0);
+    const outcome report = run_zefta({"G", file});
+    const std::string start = file + ": " + c.in.name + ", " + c.order + " order, ";
+    EXPECT_EQ(report.out.substr(0, start.size()), start) << report.out;
+    EXPECT_NE(report.out.find("; plain modes: none\n"), std::string::npos) << report.out;
+}
+
+const std::string hello = "שלום, עולם.\nאני כותב מכתב לחבר.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, PdfOrders,
+    testing::Values(
+        pdf_case{"letters reversed, a full stop at the line's end", "marks", utf8,
+                 ",םולש .םלוע\nינא בתוכ בתכמ .רבחל\n", hello, "letter-reversed"},
+        pdf_case{"words reversed, a full stop at the first word", "marks", utf8,
+                 "עולם. שלום,\nלחבר. מכתב כותב אני\n", hello, "word-reversed"},
+        pdf_case{"letters reversed in ISO Hebrew", "marks", iso, ",םולש .םלוע\nינא בתוכ בתכמ .רבחל\n", hello,
+                 "letter-reversed"},
+        pdf_case{"words reversed in PC Hebrew", "marks", pc, "עולם. שלום,\nלחבר. מכתב כותב אני\n", hello,
+                 "word-reversed"},
+        pdf_case{"letters reversed, a number behind a prefix", "marks, hyphen", utf8,
+                 "1990-ב יתדלונ .ריעב\nינא בתוכ בתכמ .רבחל\n", "ב-1990 נולדתי בעיר.\nאני כותב מכתב לחבר.\n",
+                 "letter-reversed"},
+        pdf_case{"words reversed, a Latin word and a number keep their order", "marks", utf8,
+                 "מאוד. Linux 2.6 את אוהב אני\nלחבר. מכתב כותב אני\n",
+                 "אני אוהב את Linux 2.6 מאוד.\nאני כותב מכתב לחבר.\n", "word-reversed"},
+        pdf_case{"words reversed, brackets across Hebrew words", "brackets", utf8,
+                 "מתים) מקשים ללא (שווייץ, גרמנית\nלחבר. מכתב כותב אני\n",
+                 "גרמנית (שווייץ, ללא מקשים מתים)\nאני כותב מכתב לחבר.\n", "word-reversed"},
+        pdf_case{"letters reversed, brackets not mirrored", "brackets", utf8,
+                 "תינמרג ,ץייווש( אלל םישקמ )םיתמ\nינא בתוכ בתכמ .רבחל\n",
+                 "גרמנית (שווייץ, ללא מקשים מתים)\nאני כותב מכתב לחבר.\n", "letter-reversed"},
+        pdf_case{"a line that shows nothing goes by the file's order", "file order", utf8,
+                 "עולם. שלום,\nחדש קובץ\nלחבר. מכתב כותב אני\n", "שלום, עולם.\nקובץ חדש\nאני כותב מכתב לחבר.\n",
+                 "word-reversed"},
+        pdf_case{"a line in logical order among reversed letters stays", "marks, final letters", utf8,
+                 ",םולש .םלוע\nאני כותב מכתב לחבר.\nינא בתוכ בתכמ .רבחל\n", "שלום, עולם.\n" + hello.substr(hello.find('\n') + 1) + "אני כותב מכתב לחבר.\n",
+                 "letter-reversed"},
+        pdf_case{"blanks and a carriage return keep their places", "marks", utf8,
+                 "  עולם.  שלום,\r\nלחבר. מכתב כותב אני \n", "  שלום,  עולם.\r\nאני כותב מכתב לחבר. \n",
+                 "word-reversed"}),
+    case_names);
+
+// Named by hand, the order holds for lines that show none; one that shows its own keeps it.
+TEST(PdfOrders, NamedByHand) {
+    const std::string file = file_with("חדש ספר\nםולש\n");
+    EXPECT_EQ(run_zefta({"--order=word-reversed", "g", file}).out, "ספר חדש\nשלום\n");
+    EXPECT_EQ(run_zefta({"--order=Letter-Reversed", "g", file}).out, "שדח רפס\nשלום\n");
+    const outcome report = run_zefta({"--order=word-reversed", "G", file});
+    EXPECT_EQ(report.out, file + ": UTF-8, word-reversed order, order named; plain modes: none\n");
+}
+
+}  // namespace
