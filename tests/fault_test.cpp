@@ -167,12 +167,7 @@ TEST(LargeFiles, PastFourGibibytesNothingIsLostOrMoved) {
 // status 1, never an abort: at some limits no thread starts, at others the threads start and the
 // memory then runs out, in their allocations or in the main thread's.
 TEST(MemoryLimit, ARunEndsWithAllItsOutputOrTheMessage) {
-    ZEFTA_NEEDS_LINUX("ulimit");
-    constexpr const char* emulator_words[] = {ZEFTA_EMULATOR nullptr};
-    if (std::size(emulator_words) > 1) GTEST_SKIP() << "an emulator takes more memory than is allowed";
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer takes more memory than is allowed";
-#endif
+    ZEFTA_NEEDS_OWN_MEMORY_LIMIT();
     std::string jumble, hebrew, line;
     while (jumble.size() < 8 * 1024 * 1024) {
         jumble += "ylem relm, fd nago yl dweau\n";

@@ -397,12 +397,7 @@ TEST(Guess, ManyLinesComeOutInOrderOnOneCore) {
 // Where no thread can start the words are split in line, with the same bytes: here a thread's
 // stack, as large as the main one may grow, is more than the memory allowed.
 TEST(Guess, JumbleIsReadWithoutASecondThread) {
-    ZEFTA_NEEDS_LINUX("ulimit");
-    constexpr const char* emulator_words[] = {ZEFTA_EMULATOR nullptr};
-    if (std::size(emulator_words) > 1) GTEST_SKIP() << "an emulator takes more memory than is allowed";
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer takes more memory than is allowed";
-#endif
+    ZEFTA_NEEDS_OWN_MEMORY_LIMIT();
     std::string jumble, hebrew;
     while (jumble.size() < 200 * 1024) {
         jumble += "ylem relm, fd nago yl dweau\n";

@@ -46,6 +46,21 @@ inline constexpr bool on_linux = false;
 #define ZEFTA_NEEDS_LINUX(why) GTEST_SKIP() << "needs Linux: " << why
 #endif
 
+// A memory limit set with ulimit binds the program alone only where no emulator runs it and no
+// sanitizer reserves its own memory.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool sanitized = true;
+#else
+inline constexpr bool sanitized = false;
+#endif
+#define ZEFTA_NEEDS_OWN_MEMORY_LIMIT()                                                         \
+    do {                                                                                      \
+        ZEFTA_NEEDS_LINUX("ulimit");                                                          \
+        constexpr const char* emulator_words[] = {ZEFTA_EMULATOR nullptr};                    \
+        if (std::size(emulator_words) > 1) GTEST_SKIP() << "an emulator takes more memory than is allowed"; \
+        if (zefta_test::sanitized) GTEST_SKIP() << "a sanitizer takes more memory than is allowed"; \
+    } while (false)
+
 // A UTF-8 name as the platform's file functions take it.
 std::filesystem::path native_path(const std::string& utf8);
 
