@@ -10,6 +10,7 @@
 #include "convert/guess/pdf_order.h"
 #include "convert/guess/text_kind.h"
 #include "convert/guess/typed_english.h"
+#include "convert/guess/text_lines.h"
 #include "convert/logical/visual_to_logical.h"
 #include "convert/maps/letter_table.h"
 
@@ -49,10 +50,8 @@ bool is_iso_letter(unsigned char c) { return c >= letter_table[0].iso && c <= le
 // faults of UTF-8 U+FFFD, which v and l keep.
 bool read_alike(std::string_view text, hebrew_coding coding) {
     for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        end = end == std::string_view::npos ? text.size() : end + 1;
-        const std::string_view line = text.substr(at, end - at);
-        at = end;
+        const std::string_view line = line_at(text, at);
+        at += line.size();
         const bool utf8 = is_utf8(reinterpret_cast<const unsigned char*>(line.data()), line.size());
         if (coding == hebrew_coding::utf8) {
             if (!utf8) return false;

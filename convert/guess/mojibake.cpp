@@ -9,6 +9,7 @@
 #include "convert/maps/code_pages.h"
 #include "convert/utf8/utf8.h"
 #include "convert/guess/word_model.h"
+#include "convert/guess/text_lines.h"
 
 namespace zefta {
 namespace {
@@ -282,9 +283,7 @@ bool undo_lines(const inverse& inv, std::string_view text, std::string& undone, 
     bool changed = false;
     std::size_t misread = 0, undid = 0;  // lines outside ASCII, and of them those undone
     for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        end = end == std::string_view::npos ? text.size() : end + 1;
-        const std::string_view in = text.substr(at, end - at);
+        const std::string_view in = line_at(text, at);
         evidence line_seen;
         const bool high = std::any_of(in.begin(), in.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
         misread += high;
@@ -295,7 +294,7 @@ bool undo_lines(const inverse& inv, std::string_view text, std::string& undone, 
             seen.windows_only |= line_seen.windows_only;
             seen.latin_1_only |= line_seen.latin_1_only;
         }
-        at = end;
+        at += in.size();
     }
     return changed && undid * 2 > misread;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert/guess/word_model.h"
+#include "convert/guess/text_lines.h"
 #include "convert/maps/letter_table.h"
 
 namespace zefta {
@@ -284,10 +285,9 @@ text_order with_pdf_order(hebrew_coding coding, std::string_view text, text_orde
     // or against it; and lines where the likelier order is so.
     int in_order = 0, against = 0, likely_in = 0, likely_against = 0;
     for (std::size_t at = 0; at < s.size();) {
-        std::size_t end = s.find('\n', at);
-        end = end == std::string::npos ? s.size() : end + 1;
-        const line_votes v = weigh_line(std::string_view(s).substr(at, end - at), true);
-        at = end;
+        const std::string_view line = line_at(s, at);
+        at += line.size();
+        const line_votes v = weigh_line(line, true);
         const int words = reversed ? v.if_reversed : v.if_forward;
         const int likely = reversed ? v.likely_reversed : v.likely_forward;
         // Visual order has the words reversed, logical order has them forward.

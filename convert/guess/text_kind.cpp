@@ -11,6 +11,7 @@
 #include "convert/guess/short_text.h"
 #include "convert/guess/word_decision.h"
 #include "convert/guess/word_model.h"
+#include "convert/guess/text_lines.h"
 
 namespace zefta {
 namespace {
@@ -167,12 +168,9 @@ bool holds_hebrew(const word_counts& c, bool late) {
 // A line that holds valid UTF-8 past ASCII is no jumble: neither weighed nor recovered.
 void read_lines(jumble_decoder& decoder, std::string_view text) {
     std::string out;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        end = end == std::string_view::npos ? text.size() : end + 1;
-        const std::string_view line = text.substr(at, end - at);
-        at = end;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view line = line_at(text, at);
+        at += line.size();
         if (holds_utf8_text(line)) continue;
         out.clear();
         decoder.recover_line(line, out);
@@ -182,12 +180,10 @@ void read_lines(jumble_decoder& decoder, std::string_view text) {
 // The words of the lines that read_lines leaves out: text in another script is no Hebrew, and
 // weighs against the share of the words that read as Hebrew.
 std::size_t utf8_line_words(std::string_view text) {
-    std::size_t words = 0, at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        end = end == std::string_view::npos ? text.size() : end + 1;
-        const std::string_view line = text.substr(at, end - at);
-        at = end;
+    std::size_t words = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view line = line_at(text, at);
+        at += line.size();
         if (!holds_utf8_text(line)) continue;
         bool in_word = false, letter = false;
         for (const char ch : line) {

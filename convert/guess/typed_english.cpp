@@ -9,6 +9,7 @@
 #include "convert/guess/jumble_reading.h"
 #include "convert/guess/named_kind.h"
 #include "convert/guess/word_model.h"
+#include "convert/guess/text_lines.h"
 #include "convert/maps/letter_table.h"
 
 namespace zefta {
@@ -240,10 +241,9 @@ bool plainly_english(const piece& p, const weighed& w) { return p.capital || lis
 template <class Each>
 void for_each_line(std::string_view text, Each each) {
     for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        end = end == std::string_view::npos ? text.size() : end + 1;
-        if (!each(reinterpret_cast<const unsigned char*>(text.data()) + at, end - at)) return;
-        at = end;
+        const std::string_view line = line_at(text, at);
+        if (!each(reinterpret_cast<const unsigned char*>(line.data()), line.size())) return;
+        at += line.size();
     }
 }
 
