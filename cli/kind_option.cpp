@@ -32,6 +32,10 @@ constexpr kind_option kind_options[] = {
 
 int take_kind_option(int argc, char** argv, int at, named_kind& named) {
     const std::string_view word = argv[at];
+    if (word == "--unescape") {
+        named.unescape = true;
+        return 1;
+    }
     for (const kind_option& o : kind_options) {
         std::string_view name;
         int taken = 1;

@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     const mode* m = find_mode(argv[at][0]);  // only the first character counts
     if (m && (kind.coding || kind.order) && !takes_named_kind(*m))
         misused(std::string("mode '").append(1, m->letter) + "' takes no coding or order");
+    if (m && kind.unescape && !takes_named_kind(*m)) misused(std::string("mode '").append(1, m->letter) + "' takes no --unescape");
     name_kind(kind);
     if (m && m->show) {
         m->show();

@@ -100,7 +100,7 @@ void put_number(std::string& s, std::size_t n) {
 }  // namespace
 
 void report_hebrew(const input_file& in) {
-    line_source src(in);
+    line_source src(in, unescaping());
     const std::string_view start = src.look_ahead(look_ahead_size);
     if (file_failed()) return;  // unread, it has no coding to tell
     text_kind kind = named_text_kind(start);
@@ -141,9 +141,9 @@ void report_hebrew(const input_file& in) {
     }
     if (typed_english) line += ", with English typed on Hebrew keys";
     // Typed keys in visual order only come named, and no plain mode reads them, nor undoes a
-    // misreading, nor English so typed.
+    // misreading, nor English so typed, nor escapes.
     const bool visual_keys = kind.coding == hebrew_coding::keyboard && kind.order == text_order::visual;
-    const bool plain = !visual_keys && kind.misread[0] == misreading::none && !typed_english;
+    const bool plain = !visual_keys && kind.misread[0] == misreading::none && !typed_english && src.unescaped() == 0;
     const std::string_view modes = plain ? plain_modes(kind, start) : std::string_view();
     line += "; plain modes: ";
     line += modes.empty() ? "none" : modes;

@@ -412,7 +412,7 @@ void pdf_stream(line_source& src, const text_kind& kind, output_buffer& out) {
 }  // namespace
 
 void recover_hebrew(const input_file& in) {
-    line_source src(in);
+    line_source src(in, unescaping());
     output_buffer out;
     // A coding named is converted from the start: no stretch before the Hebrew is left as it was.
     text_kind kind = kind_named().coding ? named_text_kind(src.look_ahead(look_ahead_size))

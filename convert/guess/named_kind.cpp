@@ -3,6 +3,7 @@
 #include <array>
 
 #include "convert/guess/mojibake.h"
+#include "convert/maps/code_pages.h"
 
 namespace zefta {
 namespace {
@@ -97,6 +98,19 @@ std::string order_names() {
 void name_kind(const named_kind& kind) { named = kind; }
 
 const named_kind& kind_named() { return named; }
+
+std::optional<escape_coding> unescaping() {
+    if (!named.unescape) return std::nullopt;
+    switch (named.coding.value_or(hebrew_coding::none)) {
+        case hebrew_coding::utf8: return escape_coding{escape_host::utf8};
+        case hebrew_coding::windows: return escape_coding{escape_host::eight_bit, &windows_1255};
+        case hebrew_coding::pc: return escape_coding{escape_host::eight_bit, &code_page_862};
+        // ISO letters are the mixed coding's letters too
+        case hebrew_coding::iso:
+        case hebrew_coding::pc_and_iso: return escape_coding{escape_host::eight_bit, &iso_8859_8};
+        default: return escape_coding{};
+    }
+}
 
 text_kind named_text_kind(std::string_view from_start) {
     return with_named_order(named.coding ? find_text_kind_as(*named.coding, from_start) : find_any_kind(from_start));

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "convert/guess/escapes.h"
 #include "convert/guess/text_kind.h"
 
 namespace zefta {
@@ -28,11 +29,15 @@ std::string order_names();
 struct named_kind {
     std::optional<hebrew_coding> coding;
     std::optional<text_order> order;
+    bool unescape = false;  // escaped Hebrew is made characters before the text is judged
 };
 
 // Set once, before the first file.
 void name_kind(const named_kind& named);
 const named_kind& kind_named();
+
+// How g and G read escapes: not at all, or in the coding named, if it tells one.
+std::optional<escape_coding> unescaping();
 
 // The kind of the text that starts so: what was named, and the rest judged.
 text_kind named_text_kind(std::string_view from_start);
