@@ -156,6 +156,8 @@ void show_long_help() {
          "                  ";
     s += order_names();
     s += "\n"
+         "      --unescape  with g and G, first make Hebrew behind escapes characters:\n"
+         "                  %D7%A9 and %F9 in URLs, &#1513; and &#x5E9;, \\u05e9 and \\xF9\n"
          "      --help      display this help and exit\n"
          "      --version   output version information and exit\n"
          "\n"

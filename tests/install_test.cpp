@@ -141,7 +141,7 @@ TEST(Completion, OffersOptionsThenModesThenFiles) {
                          "; _zefta; printf \"%s\\n\" \"${COMPREPLY[@]}\"'")
             .out;
     };
-    EXPECT_EQ(complete("\"--\"", 1), "--in-place\n--from=\n--order=\n--help\n--version\n");
+    EXPECT_EQ(complete("\"--\"", 1), "--in-place\n--from=\n--order=\n--unescape\n--help\n--version\n");
     EXPECT_EQ(complete("\"\"", 1), "t\nd\ni\np\nk\nK\ne\nE\nq\nQ\nx\nX\nr\nv\nu\nU\nw\nW\nl\ng\nG\n\\?\nh\n");
     EXPECT_EQ(complete("-i \"\"", 2), "t\nd\ni\np\nk\nK\ne\nE\nq\nQ\nx\nX\nr\nv\nu\nU\nw\nW\nl\ng\n");
     EXPECT_EQ(complete("-i g le", 3), "letter.txt\n");
@@ -151,6 +151,7 @@ TEST(Completion, OffersOptionsThenModesThenFiles) {
     EXPECT_EQ(complete("--from = keys -i \"\"", 5), "g\n");
     EXPECT_EQ(complete("--order \"\"", 2), "\n");  // nothing
     EXPECT_EQ(complete("-fkeys g le", 3), "letter.txt\n");
+    EXPECT_EQ(complete("--unescape \"\"", 2), "g\nG\n");
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ const std::string long_help =
     "      --order=ORDER\n"
     "                  with g and G, read the lines in ORDER instead of judging it:\n"
     "                  logical, visual, letter-reversed, word-reversed\n"
+    "      --unescape  with g and G, first make Hebrew behind escapes characters:\n"
+    "                  %D7%A9 and %F9 in URLs, &#1513; and &#x5E9;, \\u05e9 and \\xF9\n"
     "      --help      display this help and exit\n"
     "      --version   output version information and exit\n"
     "\n"
