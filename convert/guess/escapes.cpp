@@ -16,7 +16,9 @@ constexpr std::size_t longest_escape = 16;
 constexpr std::size_t longest_wait = 1024;
 // The text's first bytes past ASCII that tell which coding the Hebrew of escapes takes.
 constexpr std::size_t host_window = 64 * 1024;
-constexpr std::size_t out_capacity = block_size + longest_wait + 2 * longest_escape;
+// What one step of the loop may write at most, past a stretch of plain text.
+constexpr std::size_t step_room = longest_wait + 2 * longest_escape;
+constexpr std::size_t out_capacity = block_size + step_room;
 
 struct token {
     std::size_t length = 0;  // 0: no escape starts here
@@ -128,6 +130,17 @@ bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 // What a byte that starts none of our escapes leaves alone.
 bool may_start_escape(unsigned char c) { return c == '%' || c == '&' || c == '\\'; }
 
+// The first byte that may start an escape, a block of them at a time, which compilers vectorise.
+const unsigned char* plain_stretch_end(const unsigned char* p, const unsigned char* e) {
+    constexpr std::size_t block = 32;
+    for (; static_cast<std::size_t>(e - p) >= block; p += block) {
+        unsigned char any = 0;  // not a bool: so it is vectorised
+        for (std::size_t k = 0; k < block; ++k) any |= (p[k] == '%') | (p[k] == '&') | (p[k] == '\\');
+        if (any) break;
+    }
+    return std::find_if(p, e, may_start_escape);
+}
+
 }  // namespace
 
 struct escape_reader::unit {
@@ -149,8 +162,15 @@ escape_reader::escape_reader(read_function reader, void* from, escape_coding cod
 std::size_t escape_reader::read(unsigned char* buf, std::size_t room) {
     while (out_begin_ == out_end_) {
         if (finished_) return 0;
-        out_begin_ = out_end_ = 0;
+        // A room that takes a whole step is written in place, without a copy.
+        const bool in_place = room >= out_capacity;
+        write_to_ = in_place ? buf : out_.get();
+        write_room_ = in_place ? room : out_capacity;
+        written_ = 0;
         step();
+        if (in_place && written_ > 0) return written_;
+        out_begin_ = 0;
+        out_end_ = in_place ? 0 : written_;
     }
     const std::size_t n = std::min(room, out_end_ - out_begin_);
     std::memcpy(buf, out_.get() + out_begin_, n);
@@ -187,22 +207,20 @@ escape_reader::unit escape_reader::unit_at(std::uint64_t offset) const {
     if (!t.byte) return {t.length, t.value, false, false};
     if (t.value < 0x80) return {t.length, t.value, false, false};
     if (run_bytes_ != bytes_read::eight_bit) {
-        // The bytes of the escapes that follow, as many as one UTF-8 character may take.
-        unsigned char bytes[utf8_max_length] = {static_cast<unsigned char>(t.value)};
-        std::size_t count = 1, length = t.length;
-        std::size_t lengths[utf8_max_length] = {t.length};
-        for (const unsigned char* q = p + t.length; count < utf8_max_length && q < e && *q == *p; ++count) {
+        // The bytes of the escapes that follow, as many as the first says its character takes.
+        const unsigned char lead = static_cast<unsigned char>(t.value);
+        const std::size_t wanted = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        unsigned char bytes[utf8_max_length] = {lead};
+        std::size_t count = 1;
+        const unsigned char* q = p + t.length;
+        for (; count < wanted && q < e && *q == *p; ++count) {
             const token next = token_at(q);
             if (next.length == 0 || !next.byte) break;
             bytes[count] = static_cast<unsigned char>(next.value);
-            lengths[count] = next.length;
             q += next.length;
         }
         const utf8_char c = decode_utf8(bytes, count);
-        if (c.code_point != ill_formed && c.code_point != cut_short) {
-            for (std::size_t k = 1; k < c.length; ++k) length += lengths[k];
-            return {length, c.code_point, true, true};
-        }
+        if (c.code_point != ill_formed && c.code_point != cut_short) return {static_cast<std::size_t>(q - p), c.code_point, true, true};
         if (run_bytes_ == bytes_read::utf8) return {t.length, no_character, true, true};
     }
     return {t.length, page_.to_unicode[t.value], true, false};
@@ -223,15 +241,15 @@ bool escape_reader::decodable(const unit& u) const {
 void escape_reader::put(char32_t c) {
     ++unescaped_;
     if (host_ == escape_host::eight_bit) {
-        out_[out_end_++] = *byte_of(page_, c);
+        write_to_[written_++] = *byte_of(page_, c);
         return;
     }
-    out_end_ += encode_utf8(c, out_.get() + out_end_);
+    written_ += encode_utf8(c, write_to_ + written_);
 }
 
 void escape_reader::put_raw(std::uint64_t from, std::uint64_t to) {
-    std::memcpy(out_.get() + out_end_, at(from), to - from);
-    out_end_ += to - from;
+    std::memcpy(write_to_ + written_, at(from), to - from);
+    written_ += to - from;
 }
 
 // The escapes between two Hebrew characters of a run: each that can be is made a character.
@@ -282,7 +300,7 @@ void escape_reader::judge_host() {
 }
 
 void escape_reader::step() {
-    while (out_end_ < block_size) {
+    while (written_ + step_room <= write_room_) {
         if (at_ == end_) {
             if (at_end_) {
                 end_run();
@@ -304,10 +322,10 @@ void escape_reader::step() {
             end_run();
             if (c >= 0x80 && host_ == escape_host::judged) judge_host();
             const unsigned char* p = at(at_);
-            const unsigned char* e = at(std::min(end_, at_ + (block_size - out_end_)));
-            const unsigned char* stop = std::find_if(p + 1, e, [this](unsigned char b) {
-                return may_start_escape(b) || (b >= 0x80 && host_ == escape_host::judged);
-            });
+            const unsigned char* e = at(std::min(end_, at_ + (write_room_ - written_)));
+            const unsigned char* stop = host_ == escape_host::judged ? std::find_if(p + 1, e, [](unsigned char b) {
+                return may_start_escape(b) || b >= 0x80;
+            }) : plain_stretch_end(p + 1, e);
             put_raw(at_, at_ + static_cast<std::uint64_t>(stop - p));
             at_ += static_cast<std::uint64_t>(stop - p);
             continue;

@@ -87,6 +87,9 @@ private:
     std::uint64_t letter_from_ = 0;
     bool after_backslash_ = false;  // the next byte is taken as it is
 
+    // A step writes to the caller's room where it is large enough, else to out_.
+    unsigned char* write_to_ = nullptr;
+    std::size_t write_room_ = 0, written_ = 0;
     std::unique_ptr<unsigned char[]> out_;
     std::size_t out_begin_ = 0, out_end_ = 0;
     bool finished_ = false;
