@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "convert/io/stream_io.h"
+#include "convert/io/text_stream.h"
 #include "convert/maps/code_pages.h"
 #include "convert/utf8/utf8.h"
 

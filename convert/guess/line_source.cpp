@@ -6,25 +6,15 @@
 
 namespace zefta {
 
-namespace {
-
-std::size_t read_file_block(void* in, unsigned char* buf, std::size_t room) {
-    return read_block(*static_cast<const input_file*>(in), buf, room);
-}
-
-}  // namespace
-
-line_source::line_source(const input_file& in, std::optional<escape_coding> unescape)
-    : in_(in), capacity_(2 * longest_line + block_size), buffer_(std::make_unique_for_overwrite<unsigned char[]>(capacity_)) {
-    if (unescape) unescaped_.emplace(read_file_block, const_cast<input_file*>(&in), *unescape);
-}
+line_source::line_source(text_stream& in)
+    : in_(in), capacity_(2 * longest_line + block_size), buffer_(new unsigned char[capacity_]) {}
 
 // Keeps reading until wanted bytes are buffered or the input ends.
 bool line_source::fill(std::size_t wanted) {
     if (end_ - begin_ >= wanted) return true;
     if (capacity_ - begin_ < wanted + block_size) {
         if (capacity_ < wanted + block_size) {
-            auto larger = std::make_unique_for_overwrite<unsigned char[]>(wanted + block_size);
+            auto larger = std::unique_ptr<unsigned char[]>(new unsigned char[wanted + block_size]);
             std::memcpy(larger.get(), buffer_.get() + begin_, end_ - begin_);
             buffer_ = std::move(larger);
             capacity_ = wanted + block_size;
@@ -35,8 +25,7 @@ bool line_source::fill(std::size_t wanted) {
         begin_ = 0;
     }
     while (!at_end_ && end_ - begin_ < wanted) {
-        unsigned char* room = buffer_.get() + end_;
-        const std::size_t got = unescaped_ ? unescaped_->read(room, capacity_ - end_) : read_block(in_, room, capacity_ - end_);
+        const std::size_t got = read_block(in_, buffer_.get() + end_, capacity_ - end_);
         if (got == 0) at_end_ = true;
         end_ += got;
     }

@@ -3,13 +3,10 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string_view>
 
-#include "convert/guess/escapes.h"
-#include "convert/io/stream_io.h"
+#include "convert/io/text_stream.h"
 
 namespace zefta {
 
@@ -18,11 +15,7 @@ public:
     // A line longer than this is handed out in pieces of this length.
     static constexpr std::size_t longest_line = 64 * 1024;
 
-    // With unescape, escaped Hebrew is made characters as the input is read.
-    explicit line_source(const input_file& in, std::optional<escape_coding> unescape = std::nullopt);
-
-    // How many escapes were made characters in what was read so far.
-    std::uint64_t unescaped() const { return unescaped_ ? unescaped_->unescaped() : 0; }
+    explicit line_source(text_stream& in);
 
     // At least the first size bytes, or the whole input if it is shorter; nothing is consumed.
     std::string_view look_ahead(std::size_t size);
@@ -39,8 +32,7 @@ public:
 private:
     bool fill(std::size_t wanted);
 
-    const input_file& in_;
-    std::optional<escape_reader> unescaped_;
+    text_stream& in_;
     // Not cleared: a short input touches only the pages that it fills.
     std::size_t capacity_;
     std::unique_ptr<unsigned char[]> buffer_;

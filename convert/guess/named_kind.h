@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "convert/guess/escapes.h"
 #include "convert/guess/text_kind.h"
 
 namespace zefta {
@@ -15,6 +14,8 @@ namespace zefta {
 std::string_view coding_name(hebrew_coding coding);
 // "logical", "visual", "letter-reversed" or "word-reversed".
 std::string_view order_name(text_order order);
+// "windows-1252", "code page 437"; empty for none.
+std::string_view misreading_name(misreading m);
 
 // By G's name or a short alias, in any case; no coding is ever named none.
 std::optional<hebrew_coding> coding_named(std::string_view name);
@@ -32,20 +33,13 @@ struct named_kind {
     bool unescape = false;  // escaped Hebrew is made characters before the text is judged
 };
 
-// Set once, before the first file.
-void name_kind(const named_kind& named);
-const named_kind& kind_named();
-
-// How g and G read escapes: not at all, or in the coding named, if it tells one.
-std::optional<escape_coding> unescaping();
-
 // The kind of the text that starts so: what was named, and the rest judged.
-text_kind named_text_kind(std::string_view from_start);
+text_kind named_text_kind(std::string_view from_start, const named_kind& named);
 // A kind judged, with the order named if one was; a text with no Hebrew has no order to name.
-text_kind with_named_order(text_kind found);
+text_kind with_named_order(text_kind found, const named_kind& named);
 
 // In G's line in place of how sure the judgement is: "coding named", "order named",
 // "coding and order named"; empty when nothing was named.
-std::string_view what_was_named();
+std::string_view what_was_named(const named_kind& named);
 
 }  // namespace zefta
