@@ -130,6 +130,14 @@ int zefta_set_name(zefta_converter* converter, const char* name) {
     return ZEFTA_OK;
 }
 
+int zefta_set_unescape(zefta_converter* converter, int unescape) {
+    if (!converter) return ZEFTA_ERROR_ARGUMENT;
+    if (!judges_kind(converter->letter)) return ZEFTA_ERROR_NAMED;
+    if (converter->now != phase::fresh) return ZEFTA_ERROR_STATE;
+    converter->state.named.unescape = unescape != 0;
+    return ZEFTA_OK;
+}
+
 int zefta_set_output_pipe(zefta_converter* converter, int is_pipe) {
     if (!converter) return ZEFTA_ERROR_ARGUMENT;
     if (converter->now != phase::fresh) return ZEFTA_ERROR_STATE;

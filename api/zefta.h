@@ -60,6 +60,10 @@ ZEFTA_API int zefta_open(zefta_converter **converter, char mode);
 ZEFTA_API int zefta_name_coding(zefta_converter *converter, const char *coding);
 ZEFTA_API int zefta_name_order(zefta_converter *converter, const char *order);
 
+/* g and G, before the first input: unless unescape is 0, Hebrew behind escapes (%D7%A9, &#1513;,
+ * \u05e9, as the program's --unescape reads them) is made characters before the text is judged. */
+ZEFTA_API int zefta_set_unescape(zefta_converter *converter, int unescape);
+
 /* G, before the first input: the name that its line starts with; "-" unless set. */
 ZEFTA_API int zefta_set_name(zefta_converter *converter, const char *name);
 

@@ -52,6 +52,7 @@ void run_mode(const mode& m, const input_file& in, const named_kind& kind) {
     if (zefta_open(&z, m.letter) < 0) fail("Can't allocate memory");
     if (kind.coding) zefta_name_coding(z, std::string(coding_name(*kind.coding)).c_str());
     if (kind.order) zefta_name_order(z, std::string(order_name(*kind.order)).c_str());
+    if (kind.unescape) zefta_set_unescape(z, 1);
     zefta_set_name(z, in.name);
     zefta_set_output_pipe(z, output_is_pipe());
     if (m.letter == 'v') kernel_copy(in.fd);
