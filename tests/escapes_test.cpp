@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert/guess/escapes.h"
+#include "zefta.h"
 #include "tests/case_names.h"
 #include "tests/run_zefta.h"
 
@@ -222,6 +223,38 @@ TEST(Unescape, LongStretchBetweenHebrewStays) {
     EXPECT_EQ(o.out, "ש" + spaces + "ל\n");
     const outcome near = run_zefta({"--unescape", "g", file_with("&#1513;&#32;&#32;&#1500;\n")});
     EXPECT_EQ(near.out, "ש  ל\n");
+}
+
+// The library's converter fed in pieces, as a caller's buffers come: the program's bytes.
+TEST(Unescape, LibraryFedInPiecesGivesTheProgramsBytes) {
+    std::string text;
+    for (const unescape_case& c : unescape_cases) text += c.input;
+    const std::string program = run_zefta({"--unescape", "g", file_with(text)}).out;
+    for (const std::size_t piece : {1, 3, 4096}) {
+        zefta_converter* z;
+        ASSERT_EQ(zefta_open(&z, 'g'), ZEFTA_OK);
+        ASSERT_EQ(zefta_set_unescape(z, 1), ZEFTA_OK);
+        std::string out;
+        auto take = [&] {
+            std::size_t size;
+            const void* data = zefta_output(z, &size);
+            out.append(static_cast<const char*>(data), size);
+        };
+        for (std::size_t at = 0; at < text.size(); at += piece) {
+            EXPECT_EQ(zefta_feed(z, text.data() + at, std::min(piece, text.size() - at)), ZEFTA_OK);
+            take();
+        }
+        EXPECT_EQ(zefta_finish(z), ZEFTA_OK);
+        take();
+        EXPECT_EQ(zefta_set_unescape(z, 0), ZEFTA_ERROR_STATE);
+        zefta_close(z);
+        EXPECT_EQ(out, program) << "pieces of " << piece;
+    }
+    zefta_converter* u;
+    ASSERT_EQ(zefta_open(&u, 'u'), ZEFTA_OK);
+    EXPECT_EQ(zefta_set_unescape(u, 1), ZEFTA_ERROR_NAMED);
+    EXPECT_EQ(zefta_set_unescape(nullptr, 1), ZEFTA_ERROR_ARGUMENT);
+    zefta_close(u);
 }
 
 }  // namespace
