@@ -66,6 +66,7 @@ const std::vector<unescape_case> unescape_cases = {
     // one escaped 8-bit byte is more likely Latin-1 or a stray byte
     {"one 8-bit byte", "caf%E9 %E5 %D7%ZZ \\xE0\n", "caf%E9 %E5 %D7%ZZ \\xE0\n"},
     {"two 8-bit letters", "%E0%E1 %F9%EC%E5%ED\n", "אב שלום\n"},
+    {"one 8-bit letter once the text has shown two", "%F9%EC%E5%ED %E5 %E4-DNS %F4\"%E1\n", "שלום ו ה-DNS פ\"ב\n"},
     {"8-bit mark before a letter", "%D7%F9%EC\n", "%D7של\n"},
     // the coding of the text around the escapes
     {"utf8 escapes in windows 1255", shalom_1255 + " %D7%A2%D7%95%D7%9C%D7%9D &#1502;&#1492; \\u05e9\\u05c1\n",

@@ -350,16 +350,20 @@ void escape_reader::step() {
         bool hebrew = is_hebrew(u.code_point);
         if (hebrew && host_ == escape_host::judged && at_ >= judged_clean_until_) judge_host();
         hebrew = hebrew && decodable(u);
-        // One escaped 8-bit byte is as likely a Latin-1 letter (caf%E9) or a lone UTF-8 byte: its
-        // run needs a second Hebrew letter, and a mark or sign a letter before it.
-        if (hebrew && u.past_ascii_byte && !u.reads_utf8 && !in_hebrew_) {
-            hebrew = is_letter(u.code_point) && letter_waiting_;
-            if (!hebrew && is_letter(u.code_point)) {
+        // One escaped 8-bit byte is as likely a Latin-1 letter (caf%E9) or a lone UTF-8 byte: until
+        // the text has shown two such letters in a run, a run needs a second one; and a mark or
+        // sign always needs a letter before it.
+        const bool eight_bit = u.past_ascii_byte && !u.reads_utf8;
+        if (hebrew && eight_bit && !in_hebrew_) {
+            const bool letter = is_letter(u.code_point);
+            hebrew = letter && (eight_bit_hebrew_ || letter_waiting_);
+            if (!hebrew && letter) {
                 if (!waiting_) waiting_from_ = at_;
                 waiting_ = letter_waiting_ = true;
                 letter_from_ = at_;
             }
         }
+        if (hebrew && eight_bit) eight_bit_hebrew_ = true;
         if (hebrew) {
             if (waiting_) {
                 const std::uint64_t first = letter_waiting_ ? letter_from_ : in_hebrew_ ? waiting_from_ : at_;
