@@ -1,6 +1,7 @@
 #include "convert/guess/escapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "convert/io/text_stream.h"
@@ -26,12 +27,16 @@ struct token {
     bool byte = false;
 };
 
-int hex_digit(unsigned char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+// The value of each byte as a hex digit, -1 for what is none.
+constexpr auto hex_values = [] {
+    std::array<signed char, 256> values{};
+    values.fill(-1);
+    for (int d = 0; d < 10; ++d) values['0' + d] = static_cast<signed char>(d);
+    for (int d = 0; d < 6; ++d) values['a' + d] = values['A' + d] = static_cast<signed char>(10 + d);
+    return values;
+}();
+
+int hex_digit(unsigned char c) { return hex_values[c]; }
 
 // Exactly count hex digits at p, within e; -1 if they are not there.
 long hex_number(const unsigned char* p, const unsigned char* e, std::size_t count) {
@@ -65,10 +70,10 @@ token utf16_unit(const unsigned char* p, const unsigned char* e, std::size_t pre
 
 // %XX, or %uXXXX as JavaScript's escape() wrote it.
 token percent_token(const unsigned char* p, const unsigned char* e) {
-    if (e - p >= 2 && p[1] == 'u') return utf16_unit(p, e, 2);
-    const long b = hex_number(p + 1, e, 2);
-    if (b < 0) return {};
-    return {3, static_cast<char32_t>(b), true};
+    if (e - p < 3) return {};
+    const int high = hex_values[p[1]], low = hex_values[p[2]];
+    if ((high | low) >= 0) return {3, static_cast<char32_t>(high * 16 + low), true};
+    return p[1] == 'u' ? utf16_unit(p, e, 2) : token{};
 }
 
 // &#DDDD; or &#xHHHH;, a few zeros before the number allowed, a number past Unicode not.
