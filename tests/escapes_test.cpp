@@ -72,6 +72,10 @@ const std::vector<unescape_case> unescape_cases = {
     {"utf8 escapes in windows 1255", shalom_1255 + " %D7%A2%D7%95%D7%9C%D7%9D &#1502;&#1492; \\u05e9\\u05c1\n",
      "שלום עולם מה שׁ\n"},
     {"windows 1255 escapes in UTF-8", "שלום %F2%E5%EC%ED\n", "שלום עולם\n"},
+    // the text's own bytes a little further on tell it too
+    {"escapes before windows 1255", "&#1513;&#1500;&#1493;&#1501; " + shalom_1255 + "\n", "שלום שלום\n"},
+    // most of the bytes past ASCII are UTF-8: a stray one does not make the text 8-bit
+    {"a stray byte in UTF-8", "שלום עולם \xFF %F9%EC\n", "שלום עולם \uFFFD של\n"},
     // Hebrew escaped in visual order is judged visual once it is unescaped
     {"visual", "&#1501;&#1500;&#1493;&#1506; &#1501;&#1493;&#1500;&#1513; &#1492;&#1494; &#1492;&#1502;&#1493;&#1497;&#1492; "
                "&#1497;&#1508;&#1492; &#1493;&#1492;&#1493;&#1488; &#1512;&#1514;&#1488;&#1492;\n",
