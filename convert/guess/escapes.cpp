@@ -61,8 +61,8 @@ token utf16_unit(const unsigned char* p, const unsigned char* e, std::size_t pre
     if (high < 0) return {};
     const std::size_t one = prefix_length + 4;
     if (!is_surrogate(high)) return {one, static_cast<char32_t>(high), false};
-    if (!is_high_surrogate(high) || static_cast<std::size_t>(e - p) < 2 * one || std::memcmp(p, p + one, prefix_length) != 0)
-        return {};
+    const bool pair_follows = static_cast<std::size_t>(e - p) >= 2 * one && std::memcmp(p, p + one, prefix_length) == 0;
+    if (!is_high_surrogate(high) || !pair_follows) return {};
     const long low = hex_number(p + one + prefix_length, e, 4);
     if (!is_low_surrogate(low)) return {};
     return {2 * one, static_cast<char32_t>(0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00)), false};
@@ -225,7 +225,8 @@ escape_reader::unit escape_reader::unit_at(std::uint64_t offset) const {
             q += next.length;
         }
         const utf8_char c = decode_utf8(bytes, count);
-        if (c.code_point != ill_formed && c.code_point != cut_short) return {static_cast<std::size_t>(q - p), c.code_point, true, true};
+        if (c.code_point != ill_formed && c.code_point != cut_short)
+            return {static_cast<std::size_t>(q - p), c.code_point, true, true};
         if (run_bytes_ == bytes_read::utf8) return {t.length, no_character, true, true};
     }
     return {t.length, page_.to_unicode[t.value], true, false};

@@ -6,13 +6,14 @@
 // Adjacent escapes of one kind make a run; a run's Hebrew is turned into characters, and so is
 // what stands between two of its Hebrew characters, where that cannot change the syntax around
 // it: no control character, no ASCII in a URL (a browser shows %20 so too), none of the quotes,
-// & < > and the backslash in markup and string literals. An escape that gives no character stays: a lone surrogate, an
-// ill-formed UTF-8 byte, a number past U+10FFFF.
+// & < > and the backslash in markup and string literals. An escape that gives no character
+// stays: a lone surrogate, an ill-formed UTF-8 byte, a number past U+10FFFF.
 //
 // The characters are written in the coding of the text around them, so that g reads one coding:
-// UTF-8, or windows-1255 bytes where the text's own bytes past ASCII are mostly not UTF-8 (a
-// character that the 8-bit coding lacks then stays an escape). Escaped bytes are read as UTF-8
-// when a run's first byte past ASCII starts a well-formed character, else as windows-1255.
+// UTF-8, or 8-bit bytes where the text's own bytes past ASCII are mostly not UTF-8 (a character
+// that the 8-bit coding lacks then stays an escape). Escaped bytes are read as UTF-8 when a
+// run's first byte past ASCII starts a well-formed character, else in the 8-bit coding; one such
+// byte alone is Hebrew only once the text has shown two side by side (caf%E9 is Latin-1).
 #pragma once
 
 #include <cstddef>

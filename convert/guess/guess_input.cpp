@@ -21,9 +21,10 @@ escape_coding escapes_in(const named_kind& named) {
 
 guess_input::guess_input(text_stream& in, const named_kind& named) : in_(in) {
     if (!named.unescape) return;
-    unescaping_.emplace(
-        [](void* from, unsigned char* buf, std::size_t room) { return read_block(*static_cast<text_stream*>(from), buf, room); },
-        &in, escapes_in(named));
+    const auto read_in = [](void* from, unsigned char* buf, std::size_t room) {
+        return read_block(*static_cast<text_stream*>(from), buf, room);
+    };
+    unescaping_.emplace(read_in, &in, escapes_in(named));
     through_.user = this;
     through_.read = [](void* user, void* buffer, std::size_t room) {
         return static_cast<std::ptrdiff_t>(
