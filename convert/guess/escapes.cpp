@@ -79,17 +79,17 @@ token percent_token(const unsigned char* p, const unsigned char* e) {
 // &#DDDD; or &#xHHHH;, a few zeros before the number allowed, a number past Unicode not.
 token reference_token(const unsigned char* p, const unsigned char* e) {
     if (e - p < 4 || p[1] != '#') return {};
-    const bool hex = p[2] == 'x' || p[2] == 'X';
-    const unsigned char* q = p + (hex ? 3 : 2);
-    const std::size_t most_digits = hex ? 6 : 7;
+    const bool hex = (p[2] | 0x20) == 'x';
+    const unsigned char* const digits = p + (hex ? 3 : 2);
+    // One digit past the most allowed, so that more of them is seen and refused.
+    const unsigned char* const last = digits + std::min<std::ptrdiff_t>(e - digits, hex ? 7 : 8);
+    const unsigned char* q = digits;
     long n = 0;
-    std::size_t digits = 0;
-    for (; q < e && digits <= most_digits; ++q, ++digits) {
-        const int d = hex ? hex_digit(*q) : (*q >= '0' && *q <= '9' ? *q - '0' : -1);
-        if (d < 0) break;
-        n = n * (hex ? 16 : 10) + d;
-    }
-    if (digits == 0 || digits > most_digits || q == e || *q != ';' || n > 0x10FFFF || is_surrogate(n)) return {};
+    if (hex)
+        for (; q < last && hex_values[*q] >= 0; ++q) n = n * 16 + hex_values[*q];
+    else
+        for (; q < last && static_cast<unsigned>(*q - '0') < 10; ++q) n = n * 10 + (*q - '0');
+    if (q == digits || q - digits > (hex ? 6 : 7) || q == e || *q != ';' || n > 0x10FFFF || is_surrogate(n)) return {};
     return {static_cast<std::size_t>(q + 1 - p), static_cast<char32_t>(n), false};
 }
 
