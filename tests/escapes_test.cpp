@@ -62,7 +62,7 @@ const std::vector<unescape_case> unescape_cases = {
     {"reference past unicode", "&#x110000;&#1513; &#00000001513;\n", "&#x110000;ש &#00000001513;\n"},
     {"too few digits", "\\u05e \\x5 %D &#x; \\u{} \\u05e9\n", "\\u05e \\x5 %D &#x; \\u{} ש\n"},
     {"escaped backslash", "\\\\u05e9 \\\\\\u05e9\n", "\\\\u05e9 \\\\ש\n"},
-    {"backslash before a percent", "\\%D7%A9%D7%9C\n", "\\%D7%A9%D7%9C\n"},
+    {"backslash before a percent or a reference", "\\%D7%A9%D7%9C \\&#1510;\n", "\\של \\צ\n"},
     // one escaped 8-bit byte is more likely Latin-1 or a stray byte
     {"one 8-bit byte", "caf%E9 %E5 %D7%ZZ \\xE0\n", "caf%E9 %E5 %D7%ZZ \\xE0\n"},
     {"two 8-bit letters", "%E0%E1 %F9%EC%E5%ED\n", "אב שלום\n"},

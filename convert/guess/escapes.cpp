@@ -317,13 +317,6 @@ void escape_reader::step() {
             continue;
         }
         const unsigned char c = *at(at_);
-        if (after_backslash_) {
-            end_run();
-            after_backslash_ = false;
-            put_raw(at_, at_ + 1);
-            ++at_;
-            continue;
-        }
         if (!may_start_escape(c)) {
             end_run();
             if (c >= 0x80 && host_ == escape_host::judged) judge_host();
@@ -344,10 +337,11 @@ void escape_reader::step() {
         if (k != run_kind_) end_run();
         const unit u = unit_at(at_);
         if (u.length == 0) {
+            // A backslash escaped by another starts nothing: \\u05e9 is a backslash and u05e9.
+            const bool pair = c == '\\' && end_ - at_ >= 2 && *at(at_ + 1) == '\\';
             end_run();
-            after_backslash_ = c == '\\';
-            put_raw(at_, at_ + 1);
-            ++at_;
+            put_raw(at_, at_ + (pair ? 2 : 1));
+            at_ += pair ? 2 : 1;
             continue;
         }
         run_kind_ = k;

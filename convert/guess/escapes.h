@@ -87,7 +87,6 @@ private:
     bool letter_waiting_ = false;  // an escaped 8-bit letter, Hebrew once a second one comes
     std::uint64_t letter_from_ = 0;
     bool eight_bit_hebrew_ = false;  // the text has shown escaped 8-bit letters as Hebrew
-    bool after_backslash_ = false;  // the next byte is taken as it is
 
     // A step writes to the caller's room where it is large enough, else to out_.
     unsigned char* write_to_ = nullptr;
