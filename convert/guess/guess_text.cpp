@@ -57,7 +57,7 @@ public:
     unsigned char* room(std::size_t n) {
         if (used_ + n > capacity_) {
             flush();
-            if (n > capacity_) data_ = std::make_unique_for_overwrite<unsigned char[]>(capacity_ = n);
+            if (n > capacity_) data_.reset(new unsigned char[capacity_ = n]);
         }
         unsigned char* at = data_.get() + used_;
         used_ += n;
@@ -75,7 +75,8 @@ public:
 
 private:
     std::size_t capacity_ = 4 * block_size, used_ = 0;
-    std::unique_ptr<unsigned char[]> data_ = std::make_unique_for_overwrite<unsigned char[]>(capacity_);
+    // new[] and not std::make_unique_for_overwrite, which emscripten's libc++ lacks
+    std::unique_ptr<unsigned char[]> data_{new unsigned char[capacity_]};
 };
 
 const unsigned char* bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
