@@ -1,0 +1,62 @@
+// The page's calls into the library: a text converted whole by g, and G's line for it, kept
+// until the next text. JavaScript reads them out of the module's memory.
+#include <cstddef>
+#include <string>
+
+#include "zefta.h"
+
+namespace {
+
+std::string output;  // g's, as bytes
+std::string line;    // G's, with its name
+
+// "judge" or "" leaves it to be judged.
+bool named(const char* name) { return name && *name && std::string(name) != "judge"; }
+
+// Everything the converter writes, fed the text in one piece: without threads it converts at
+// zefta_finish.
+int convert(zefta_converter* c, const void* data, std::size_t size, const char* coding, const char* order,
+            std::string& out) {
+    int status = named(coding) ? zefta_name_coding(c, coding) : ZEFTA_OK;
+    if (status == ZEFTA_OK && named(order)) status = zefta_name_order(c, order);
+    if (status == ZEFTA_OK && size > 0) status = zefta_feed(c, data, size);
+    if (status < 0) return status;
+    std::size_t ready = 0;
+    const void* piece = zefta_output(c, &ready);
+    out.assign(static_cast<const char*>(piece), ready);
+    status = zefta_finish(c);
+    if (status < 0) return status;
+    piece = zefta_output(c, &ready);
+    out.append(static_cast<const char*>(piece), ready);
+    return status;
+}
+
+int run(char mode, const void* data, std::size_t size, const char* coding, const char* order, const char* name,
+        std::string& out) {
+    out.clear();
+    zefta_converter* c = nullptr;
+    int status = zefta_open(&c, mode);
+    if (status == ZEFTA_OK && mode == 'G') status = zefta_set_name(c, name);
+    if (status == ZEFTA_OK) status = convert(c, data, size, coding, order, out);
+    if (c) zefta_close(c);
+    return status;
+}
+
+}  // namespace
+
+extern "C" {
+
+// g's status, or G's where g converted and G failed or found no Hebrew. name is the file's, or
+// "-" for a pasted text.
+int zefta_page_recover(const void* data, std::size_t size, const char* coding, const char* order, const char* name) {
+    const int recovered = run('g', data, size, coding, order, name, output);
+    if (recovered < 0) return recovered;
+    const int judged = run('G', data, size, coding, order, name, line);
+    return judged == ZEFTA_OK ? recovered : judged;
+}
+
+const char* zefta_page_output() { return output.data(); }
+std::size_t zefta_page_output_size() { return output.size(); }
+const char* zefta_page_line() { return line.c_str(); }
+
+}
