@@ -183,6 +183,7 @@ class PageTest(unittest.TestCase):
                 self.name('order', order)
                 self.assert_named(data, 'judge', order)
         self.name('coding', 'pc')
+        self.name('order', 'visual')
         self.assert_named(data, 'pc', 'visual')
 
     def assert_named(self, data, coding, order):
