@@ -42,8 +42,14 @@ def visual(text):
     return '\n'.join(line[::-1] for line in text.split('\n'))
 
 
+def seven_bit_with(program, text):
+    """7-bit old PC Hebrew, as the program's mode p makes it from ISO Hebrew."""
+    done = subprocess.run([program, 'p'], input=text.encode('iso8859_8'), capture_output=True, check=True)
+    return done.stdout.decode('ascii')
+
+
 def seven_bit(text):
-    return zefta(['p'], text.encode('iso8859_8')).decode('ascii')
+    return seven_bit_with(options.zefta, text)
 
 
 def windows_misread(text):
