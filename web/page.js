@@ -4,9 +4,16 @@
 
 const zeftaPage = (() => {
   const $ = (id) => document.getElementById(id);
+  // A browser lays out a megabyte in a text box, or in one block, for seconds: a paste longer
+  // than this is held beside the box, and the result is shown in blocks of lines that are laid
+  // out only as they scroll into view.
+  const longestBoxedPaste = 1 << 16;
+  const blockSize = 1 << 14;
+
   let library = null;
   let source = { bytes: new Uint8Array(0), name: '-' };  // what is shown converted
   let shown = new Uint8Array(0);                          // g's output for it
+  let shownText = '';
 
   // A string in the module's memory, freed by the caller.
   function cString(text) {
@@ -32,25 +39,39 @@ const zeftaPage = (() => {
     };
   }
 
+  // Blocks of whole lines, the last line feed of each ending it, so that they read as one text.
+  function showText(text) {
+    const blocks = [];
+    for (let start = 0; start < text.length;) {
+      const feed = text.indexOf('\n', start + blockSize);
+      const end = feed < 0 ? text.length : feed + 1;
+      const block = document.createElement('div');
+      block.textContent = text.slice(start, end);
+      blocks.push(block);
+      start = end;
+    }
+    $('result').replaceChildren(...blocks);
+  }
+
   function show() {
     if (!library) return;
-    if (source.bytes.length === 0 && source.name === '-') {
-      shown = new Uint8Array(0);
-      $('result').textContent = '';
-      $('judgement').textContent = '';
-      return;
+    let line = '';
+    shown = new Uint8Array(0);
+    if (source.bytes.length > 0 || source.name !== '-') {
+      const r = recover(source.bytes, $('coding').value, $('order').value, source.name);
+      if (r.status >= 0) shown = r.output;
+      line = r.status < 0 ? 'zefta: ' + r.statusText : r.line.replace(/\n$/, '');
     }
-    const r = recover(source.bytes, $('coding').value, $('order').value, source.name);
-    shown = r.status < 0 ? new Uint8Array(0) : r.output;
-    $('result').textContent = new TextDecoder().decode(shown);
-    $('judgement').textContent = r.status < 0 ? 'zefta: ' + r.statusText : r.line.replace(/\n$/, '');
+    shownText = new TextDecoder().decode(shown);
+    showText(shownText);
+    $('judgement').textContent = line;
   }
 
   // A file's bytes as they are, whatever their coding.
-  function showBytes(bytes, name) {
+  function showBytes(bytes, name, told = `${name}: ${bytes.length} bytes`) {
     source = { bytes, name };
     $('paste').value = '';
-    $('source').textContent = `${name}: ${bytes.length} bytes`;
+    $('source').textContent = told;
     show();
   }
 
@@ -59,20 +80,30 @@ const zeftaPage = (() => {
   }
 
   // The clipboard's text is UTF-8 by the time the page has it.
-  function showPasted() {
+  function showBoxed() {
     source = { bytes: new TextEncoder().encode($('paste').value), name: '-' };
     $('source').textContent = '';
     show();
   }
 
+  // Line ends as the box would hold them, so that a long paste converts as a short one does.
+  function paste(e) {
+    const text = e.clipboardData.getData('text/plain');
+    const box = $('paste');
+    if (box.value.length + text.length <= longestBoxedPaste) return;
+    e.preventDefault();
+    const whole = box.value.slice(0, box.selectionStart) + text + box.value.slice(box.selectionEnd);
+    const bytes = new TextEncoder().encode(whole.replace(/\r\n?/g, '\n'));
+    showBytes(bytes, '-', `pasted: ${bytes.length} bytes, too long to show in the box`);
+  }
+
   async function copy() {
-    const text = $('result').textContent;
     try {
-      await navigator.clipboard.writeText(text);
+      await navigator.clipboard.writeText(shownText);
     } catch {
       // a page opened from a folder may not reach the clipboard's API
       const spare = document.createElement('textarea');
-      spare.value = text;
+      spare.value = shownText;
       document.body.append(spare);
       spare.select();
       document.execCommand('copy');
@@ -87,16 +118,17 @@ const zeftaPage = (() => {
     output: () => shown,
   };
 
-  $('paste').addEventListener('input', showPasted);
+  $('paste').addEventListener('input', showBoxed);
+  $('paste').addEventListener('paste', paste);
   $('coding').addEventListener('change', show);
   $('order').addEventListener('change', show);
   $('copy').addEventListener('click', copy);
   $('file').addEventListener('change', () => {
     if ($('file').files.length) page.pending = showFile($('file').files[0]);
   });
-  const hint = $('drop-hint');
   // Files only: text dragged into the box is typed there as usual.
   const carriesFile = (e) => e.dataTransfer.types.includes('Files');
+  const hint = $('drop-hint');
   document.addEventListener('dragover', (e) => {
     if (!carriesFile(e)) return;
     e.preventDefault();

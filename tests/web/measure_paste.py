@@ -3,6 +3,7 @@ program over the same bytes. A measurement, not a test: it prints the figures.
 
     measure_paste.py --zefta BUILD/zefta --page BUILD-WEB/web [--size BYTES] [--runs N]"""
 import argparse
+import json
 import os
 import subprocess
 import sys
@@ -47,16 +48,21 @@ def main():
             for _ in range(options.runs):
                 browser.evaluate("(() => { const box = document.getElementById('paste'); "
                                  "box.value = ''; box.focus(); })()")
+                # The clipboard filled before the clock starts: Ctrl+V and the next frame timed.
+                browser.paste('')
+                browser.evaluate(f'navigator.clipboard.writeText({json.dumps(text)})')
+                key = {'key': 'v', 'code': 'KeyV', 'windowsVirtualKeyCode': 86, 'modifiers': 2}
                 start = time.perf_counter()
-                browser.insert_text(text)
+                browser.call('Input.dispatchKeyEvent', {'type': 'keyDown', 'commands': ['paste'], **key})
+                browser.call('Input.dispatchKeyEvent', {'type': 'keyUp', **key})
                 browser.evaluate('new Promise(requestAnimationFrame)')
                 pasted.append(time.perf_counter() - start)
-                alone.append(browser.evaluate('''(() => {
-                    const bytes = new TextEncoder().encode(document.getElementById('paste').value);
+                alone.append(browser.evaluate(f'''(() => {{
+                    const bytes = new TextEncoder().encode({json.dumps(text)});
                     const start = performance.now();
                     zeftaPage.recover(bytes);
                     return (performance.now() - start) / 1000;
-                })()'''))
+                }})()'''))
                 start = time.perf_counter()
                 subprocess.run([options.zefta, 'g'], input=data, stdout=subprocess.DEVNULL, check=True)
                 native.append(time.perf_counter() - start)

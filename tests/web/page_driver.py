@@ -133,6 +133,16 @@ class Browser:
         """A handle on the element that expression gives, for commands that take one."""
         return self.call('Runtime.evaluate', {'expression': expression})['result']['objectId']
 
+    def paste(self, text):
+        """text put on the clipboard, then pasted into the focused element as with Ctrl+V. The
+        clipboard's permissions are granted first."""
+        self.call('Browser.grantPermissions', {'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']},
+                  session=False)
+        self.evaluate(f'navigator.clipboard.writeText({json.dumps(text)})')
+        key = {'key': 'v', 'code': 'KeyV', 'windowsVirtualKeyCode': 86, 'modifiers': 2}
+        self.call('Input.dispatchKeyEvent', {'type': 'keyDown', 'commands': ['paste'], **key})
+        self.call('Input.dispatchKeyEvent', {'type': 'keyUp', **key})
+
     def insert_text(self, text):
         """Text put into the focused element as a paste or an input method puts it: one input event."""
         self.call('Input.insertText', {'text': text})

@@ -96,9 +96,16 @@ class PageTest(unittest.TestCase):
             select.dispatchEvent(new Event('change'));
         }})()''')
 
-    def paste(self, text):
+    def empty_box(self):
         self.browser.evaluate("(() => { const box = document.getElementById('paste'); "
                               "box.value = ''; box.focus(); })()")
+
+    def paste(self, text):
+        self.empty_box()
+        self.browser.paste(text)
+
+    def type(self, text):
+        self.empty_box()
         self.browser.insert_text(text)
 
     def drop(self, data, name):
@@ -128,18 +135,30 @@ class PageTest(unittest.TestCase):
         self.assertEqual(page['judgement'] + '\n', line)
 
     def test_pasted_text(self):
-        cases = [
-            ('UTF-8', sample('hebrew.utf8')),
-            ('7-bit old PC Hebrew', seven_bit(sample('places.utf8'))),
-            ('Hebrew typed on Latin keys', sample('keyboard.txt')),
-            ('visual order', visual(sample('places.utf8'))),
-            ('windows-1255 read as windows-1252', windows_misread(sample('windows.utf8'))),
-            ('no Hebrew', sample('english.txt')),
-            ('one word without a line feed', 'akuo'),
+        # A paste too long for the box is held beside it, its line ends made what the box makes them.
+        long_jumble = sample('keyboard.txt') * 70
+        cases = [  # what, text, whether the box holds it
+            ('UTF-8', sample('hebrew.utf8'), True),
+            ('7-bit old PC Hebrew', seven_bit(sample('places.utf8')), True),
+            ('Hebrew typed on Latin keys', sample('keyboard.txt'), True),
+            ('visual order', visual(sample('places.utf8')), True),
+            ('windows-1255 read as windows-1252', windows_misread(sample('windows.utf8')), True),
+            ('no Hebrew', sample('english.txt'), True),
+            ('line ends of Windows', sample('keyboard.txt').replace('\n', '\r\n'), True),
+            ('too long for the box', long_jumble, False),
+            ('too long for the box, line ends of Windows', long_jumble.replace('\n', '\r\n'), False),
         ]
-        for what, text in cases:
+        for what, text, boxed in cases:
             with self.subTest(what):
                 self.paste(text)
+                self.assert_shows(text.replace('\r\n', '\n').encode('utf-8'))
+                box = self.browser.evaluate("document.getElementById('paste').value")
+                self.assertEqual(box, text.replace('\r\n', '\n') if boxed else '')
+
+    def test_typed_text(self):
+        for what, text in (('a word without a line feed', 'akuo'), ('a line', 'akuo kfuko\n')):
+            with self.subTest(what):
+                self.type(text)
                 self.assert_shows(text.encode('utf-8'))
 
     def test_dropped_bytes(self):
@@ -216,8 +235,6 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.option_values(select), ['judge', *re.split(r',\s+', names)])
 
     def test_copied_result_is_what_is_shown(self):
-        self.browser.call('Browser.grantPermissions', {'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']},
-                          session=False)
         self.paste(sample('keyboard.txt'))
         copied = self.browser.evaluate('''(async () => {
             document.getElementById('copy').click();
@@ -227,9 +244,9 @@ class PageTest(unittest.TestCase):
         self.assertEqual(copied, zefta(['g'], sample('keyboard.txt').encode('utf-8')).decode('utf-8'))
 
     def test_emptied_box_shows_nothing(self):
-        self.paste('akuo')
-        self.paste('')
-        self.browser.evaluate("document.getElementById('paste').dispatchEvent(new Event('input'))")
+        self.type('akuo')
+        self.browser.evaluate("(() => { const box = document.getElementById('paste'); "
+                              "box.select(); document.execCommand('delete'); })()")
         page = self.shown()
         self.assertEqual((page['output'], page['result'], page['judgement']), ([], '', ''))
 
