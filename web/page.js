@@ -9,34 +9,44 @@ const zeftaPage = (() => {
   // out only as they scroll into view.
   const longestBoxedPaste = 1 << 16;
   const blockSize = 1 << 14;
+  const outOfMemory = -6;  // ZEFTA_ERROR_MEMORY
 
   let library = null;
   let source = { bytes: new Uint8Array(0), name: '-' };  // what is shown converted
   let shown = new Uint8Array(0);                          // g's output for it
   let shownText = '';
 
-  // A string in the module's memory, freed by the caller.
+  // A string in the module's memory, freed by the caller; 0 where there is no room.
   function cString(text) {
     const size = library.lengthBytesUTF8(text) + 1;
     const at = library._malloc(size);
-    library.stringToUTF8(text, at, size);
+    if (at) library.stringToUTF8(text, at, size);
     return at;
   }
 
   // g's output and G's line for bytes, with the coding and the order named or "judge".
   function recover(bytes, coding = 'judge', order = 'judge', name = '-') {
-    const data = library._malloc(Math.max(bytes.length, 1));
-    library.HEAPU8.set(bytes, data);
-    const names = [coding, order, name].map(cString);
-    const status = library._zefta_page_recover(data, bytes.length, ...names);
-    [data, ...names].forEach((at) => library._free(at));
-    const at = library._zefta_page_output();
-    return {
-      status,
-      statusText: library.UTF8ToString(library._zefta_status_text(status)),
-      output: library.HEAPU8.slice(at, at + library._zefta_page_output_size()),
-      line: library.UTF8ToString(library._zefta_page_line()),
-    };
+    const places = [];
+    try {
+      const data = library._malloc(Math.max(bytes.length, 1));
+      places.push(data, ...[coding, order, name].map(cString));
+      if (places.includes(0)) return failed(outOfMemory);
+      library.HEAPU8.set(bytes, data);
+      const status = library._zefta_page_recover(data, bytes.length, ...places.slice(1));
+      const at = library._zefta_page_output();
+      return {
+        status,
+        statusText: library.UTF8ToString(library._zefta_status_text(status)),
+        output: library.HEAPU8.slice(at, at + library._zefta_page_output_size()),
+        line: library.UTF8ToString(library._zefta_page_line()),
+      };
+    } finally {
+      places.filter((at) => at).forEach((at) => library._free(at));
+    }
+  }
+
+  function failed(status) {
+    return { status, statusText: library.UTF8ToString(library._zefta_status_text(status)), output: new Uint8Array(0), line: '' };
   }
 
   // Blocks of whole lines, the last line feed of each ending it, so that they read as one text.
@@ -58,9 +68,13 @@ const zeftaPage = (() => {
     let line = '';
     shown = new Uint8Array(0);
     if (source.bytes.length > 0 || source.name !== '-') {
-      const r = recover(source.bytes, $('coding').value, $('order').value, source.name);
-      if (r.status >= 0) shown = r.output;
-      line = r.status < 0 ? 'zefta: ' + r.statusText : r.line.replace(/\n$/, '');
+      try {
+        const r = recover(source.bytes, $('coding').value, $('order').value, source.name);
+        if (r.status >= 0) shown = r.output;
+        line = r.status < 0 ? 'zefta: ' + r.statusText : r.line.replace(/\n$/, '');
+      } catch (error) {  // the module stopped, as where its memory could not grow
+        line = 'zefta: ' + error.message;
+      }
     }
     shownText = new TextDecoder().decode(shown);
     showText(shownText);
@@ -76,7 +90,15 @@ const zeftaPage = (() => {
   }
 
   async function showFile(file) {
-    showBytes(new Uint8Array(await file.arrayBuffer()), file.name);
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch {
+      showBytes(new Uint8Array(0), '-', '');
+      $('judgement').textContent = `Can't read file ${file.name}`;
+      return;
+    }
+    showBytes(bytes, file.name);
   }
 
   // The clipboard's text is UTF-8 by the time the page has it.
@@ -123,8 +145,9 @@ const zeftaPage = (() => {
   $('coding').addEventListener('change', show);
   $('order').addEventListener('change', show);
   $('copy').addEventListener('click', copy);
+  // Emptied once read, so that the same file chosen again is read again.
   $('file').addEventListener('change', () => {
-    if ($('file').files.length) page.pending = showFile($('file').files[0]);
+    if ($('file').files.length) page.pending = showFile($('file').files[0]).then(() => { $('file').value = ''; });
   });
   // Files only: text dragged into the box is typed there as usual.
   const carriesFile = (e) => e.dataTransfer.types.includes('Files');
