@@ -52,6 +52,7 @@ void fed_input::run_engine() {
 }
 
 int fed_input::feed(const void* data, std::size_t size) {
+    if (size == 0) return ZEFTA_OK;
     if (!threaded_) {
         try {
             kept_.append(static_cast<const char*>(data), size);

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "api/fed_input.h"
 #include "convert/conversion.h"
+#include "convert/maps/map_kernel.h"
 
 namespace {
 
@@ -18,6 +20,14 @@ enum class phase { fresh, fed, finished };
 
 }  // namespace
 
+// A mode that maps every byte alone maps what is fed straight into the output: no thread, one
+// pass over the bytes.
+struct mapped_output {
+    explicit mapped_output(const byte_map& map) : kernel(prepare_kernel(map)) {}
+    map_kernel kernel;
+    std::string pending, taken;
+};
+
 struct zefta_converter {
     char letter;
     conversion_run run;
@@ -25,6 +35,7 @@ struct zefta_converter {
     phase now = phase::fresh;
     int status = ZEFTA_OK;
     fed_input fed;
+    std::optional<mapped_output> mapped;
 };
 
 namespace {
@@ -71,7 +82,7 @@ int name_kind(zefta_converter* z, const char* name, bool coding) {
 
 void copy_text(char* to, std::size_t room, std::string_view from) {
     const std::size_t n = std::min(room - 1, from.size());
-    std::memcpy(to, from.data(), n);
+    if (n > 0) std::memcpy(to, from.data(), n);
     to[n] = '\0';
 }
 
@@ -109,8 +120,9 @@ int zefta_open(zefta_converter** converter, char mode) {
     *converter = nullptr;
     const conversion_run run = find_conversion(mode);
     if (!run) return ZEFTA_ERROR_MODE;
-    auto* z = new (std::nothrow) zefta_converter{mode, run, {}, phase::fresh, ZEFTA_OK, {}};
+    auto* z = new (std::nothrow) zefta_converter{mode, run, {}, phase::fresh, ZEFTA_OK, {}, {}};
     if (!z) return ZEFTA_ERROR_MEMORY;
+    if (const byte_map* map = byte_map_of(mode)) z->mapped.emplace(*map);
     *converter = z;
     return ZEFTA_OK;
 }
@@ -141,6 +153,19 @@ int zefta_feed(zefta_converter* converter, const void* data, size_t size) {
     if (!converter || (!data && size > 0)) return ZEFTA_ERROR_ARGUMENT;
     zefta_converter& z = *converter;
     if (z.now == phase::finished) return ZEFTA_ERROR_STATE;
+    if (z.mapped) {
+        z.now = phase::fed;
+        std::string& out = z.mapped->pending;
+        const std::size_t at = out.size();
+        try {
+            out.resize(at + size);
+        } catch (const std::bad_alloc&) {
+            return ZEFTA_ERROR_MEMORY;
+        }
+        if (size > 0) map_bytes(z.mapped->kernel, static_cast<const unsigned char*>(data),
+                                reinterpret_cast<unsigned char*>(out.data()) + at, size);
+        return ZEFTA_OK;
+    }
     if (z.now == phase::fresh) {
         z.now = phase::fed;
         z.fed.start(z.state.io, [&z] { return run_to_end(z); });
@@ -152,6 +177,10 @@ int zefta_finish(zefta_converter* converter) {
     if (!converter) return ZEFTA_ERROR_ARGUMENT;
     zefta_converter& z = *converter;
     if (z.now == phase::finished) return ZEFTA_ERROR_STATE;
+    if (z.mapped) {
+        z.now = phase::finished;
+        return z.status;
+    }
     if (z.now == phase::fresh) {
         z.now = phase::fed;
         z.fed.start(z.state.io, [&z] { return run_to_end(z); });
@@ -163,6 +192,13 @@ int zefta_finish(zefta_converter* converter) {
 
 const void* zefta_output(zefta_converter* converter, size_t* size) {
     if (!converter || !size) return nullptr;
+    if (converter->mapped) {
+        mapped_output& m = *converter->mapped;
+        m.taken.clear();
+        m.taken.swap(m.pending);
+        *size = m.taken.size();
+        return m.taken.data();
+    }
     const std::string_view out = converter->fed.take_output();
     *size = out.size();
     return out.data();
@@ -236,7 +272,7 @@ int zefta_judge(const void* data, size_t size, const char* coding, const char* o
             [](void* user, void* buffer, size_t room) -> ptrdiff_t {
                 auto& m = *static_cast<memory*>(user);
                 const std::size_t n = std::min(room, m.left);
-                std::memcpy(buffer, m.at, n);
+                if (n > 0) std::memcpy(buffer, m.at, n);
                 m.at += n;
                 m.left -= n;
                 return static_cast<ptrdiff_t>(n);

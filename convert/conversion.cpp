@@ -33,23 +33,29 @@ void run_logical(conversion& c) { logical_lines(c.io); }
 struct conversion_row {
     char letter;
     conversion_run run;
+    const byte_map* map = nullptr;
 };
 
+template <const byte_map& map>
+constexpr conversion_row map_row(char letter) {
+    return {letter, run_map<map>, &map};
+}
+
 constexpr std::array<conversion_row, 21> conversions{{
-    {'t', run_map<toggle_dos_iso>},
-    {'d', run_map<dos_to_iso>},
-    {'i', run_map<iso_to_dos>},
-    {'p', run_map<toggle_old_pc_iso>},
-    {'k', run_map<israeli_keys_to_iso>},
-    {'K', run_map<israeli_keys_to_pc>},
-    {'e', run_map<phonetic_keys_to_iso>},
-    {'E', run_map<phonetic_keys_to_pc>},
-    {'q', run_map<iso_to_phonetic_keys>},
-    {'Q', run_map<pc_to_phonetic_keys>},
-    {'x', run_map<iso_to_expanded>},
-    {'X', run_map<pc_to_expanded>},
+    map_row<toggle_dos_iso>('t'),
+    map_row<dos_to_iso>('d'),
+    map_row<iso_to_dos>('i'),
+    map_row<toggle_old_pc_iso>('p'),
+    map_row<israeli_keys_to_iso>('k'),
+    map_row<israeli_keys_to_pc>('K'),
+    map_row<phonetic_keys_to_iso>('e'),
+    map_row<phonetic_keys_to_pc>('E'),
+    map_row<iso_to_phonetic_keys>('q'),
+    map_row<pc_to_phonetic_keys>('Q'),
+    map_row<iso_to_expanded>('x'),
+    map_row<pc_to_expanded>('X'),
     {'r', run_reverse},
-    {'v', run_map<identity_map>},
+    map_row<identity_map>('v'),
     {'u', run_to_utf8<iso_8859_8>},
     {'U', run_to_utf8<code_page_862>},
     {'w', run_from_utf8<iso_8859_8>},
@@ -64,6 +70,12 @@ constexpr std::array<conversion_row, 21> conversions{{
 conversion_run find_conversion(char letter) {
     for (const conversion_row& row : conversions)
         if (row.letter == letter) return row.run;
+    return nullptr;
+}
+
+const byte_map* byte_map_of(char letter) {
+    for (const conversion_row& row : conversions)
+        if (row.letter == letter) return row.map;
     return nullptr;
 }
 

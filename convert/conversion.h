@@ -6,6 +6,7 @@
 #include "convert/guess/judgement.h"
 #include "convert/guess/named_kind.h"
 #include "convert/io/text_stream.h"
+#include "convert/maps/byte_map.h"
 #include "convert/utf8/utf8_kernel.h"
 
 namespace zefta {
@@ -22,6 +23,10 @@ struct conversion {
 // The modes that convert, by letter; nullptr for a letter that names none.
 using conversion_run = void (*)(conversion&);
 conversion_run find_conversion(char letter);
+
+// The map of a mode that maps every byte alone, which a caller's buffers can go through as they
+// are; nullptr for any other.
+const byte_map* byte_map_of(char letter);
 
 // g and G, which judge the coding and order of their text.
 bool judges_kind(char letter);

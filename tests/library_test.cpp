@@ -49,7 +49,9 @@ const std::vector<text_sample>& samples() {
 constexpr char converting_modes[] = "tdipkKeEqQxXrvuUwWlgG";
 
 std::string program_output(char mode, const std::string& input) {
-    const std::string path = testing::TempDir() + "library_input";
+    // A file of this test's own: ctest runs the tests side by side.
+    const std::string path =
+        testing::TempDir() + "library_input_" + testing::UnitTest::GetInstance()->current_test_info()->name();
     std::ofstream(path, std::ios::binary) << input;
     return run_zefta({std::string(1, mode), path}).out;
 }
