@@ -90,6 +90,11 @@ int fed_input::finish() {
     return status_;
 }
 
+bool fed_input::done() {
+    const std::lock_guard hold(lock_);
+    return done_;
+}
+
 std::string_view fed_input::take_output() {
     const std::lock_guard hold(lock_);
     taken_.clear();

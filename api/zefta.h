@@ -70,6 +70,10 @@ ZEFTA_API int zefta_set_output_pipe(zefta_converter *converter, int is_pipe);
 /* The next piece of the input. Output that is ready can then be taken. */
 ZEFTA_API int zefta_feed(zefta_converter *converter, const void *data, size_t size);
 
+/* 0 once the mode has read all that it will, as G does after the start of its text: what is
+ * fed from then on changes nothing, and a caller may finish at once. 1 before. */
+ZEFTA_API int zefta_wants_input(const zefta_converter *converter);
+
 /* The input has ended: all of the output is ready. Returns the status of the whole run. */
 ZEFTA_API int zefta_finish(zefta_converter *converter);
 
