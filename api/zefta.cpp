@@ -153,7 +153,6 @@ const char* zefta_status_text(int status) {
         case ZEFTA_ERROR_MEMORY: return "can't allocate memory";
         case ZEFTA_ERROR_READ: return "can't read the input";
         case ZEFTA_ERROR_WRITE: return "can't write the output";
-        case ZEFTA_ERROR_THREAD: return "can't start a thread";
         default: return "unknown status";
     }
 }
