@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,11 +48,7 @@ const std::vector<text_sample>& samples() {
 constexpr char converting_modes[] = "tdipkKeEqQxXrvuUwWlgG";
 
 std::string program_output(char mode, const std::string& input) {
-    // A file of this test's own: ctest runs the tests side by side.
-    const std::string path =
-        testing::TempDir() + "library_input_" + testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::ofstream(path, std::ios::binary) << input;
-    return run_zefta({std::string(1, mode), path}).out;
+    return run_zefta({std::string(1, mode), zefta_test::file_with(input)}).out;
 }
 
 struct fed_result {
