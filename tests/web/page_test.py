@@ -69,6 +69,11 @@ def missing():
     return ''
 
 
+def named_options(coding, order):
+    """The program's options that name what the page's lists name."""
+    return ([] if coding == 'judge' else ['-f', coding]) + ([] if order == 'judge' else ['--order=' + order])
+
+
 def js(value):
     return json.dumps(value)
 
@@ -124,14 +129,19 @@ class PageTest(unittest.TestCase):
             judgement: document.getElementById('judgement').textContent,
         })''')
 
-    def assert_shows(self, data, args=(), name='-', cwd=None):
-        """The page shows g's output and G's line for data, as the program writes them."""
-        source = [name] if name != '-' else []
-        written = zefta([*args, 'g', *source], data, cwd)
-        line = zefta([*args, 'G', *source], data, cwd).decode('utf-8')
+    def assert_shows(self, data, name='-', named=()):
+        """The page shows what the program writes with g and G for data, read from standard input
+        for a name of -, else from a file of that name."""
+        with tempfile.TemporaryDirectory() as folder:
+            if name != '-':
+                with open(os.path.join(folder, name), 'wb') as f:
+                    f.write(data)
+            source, given = ([], data) if name == '-' else ([name], b'')
+            written = zefta([*named, 'g', *source], given, folder)
+            line = zefta([*named, 'G', *source], given, folder).decode('utf-8')
         page = self.shown()
         self.assertEqual(bytes(page['output']), written)
-        self.assertEqual(page['result'], written.decode('utf-8'))
+        self.assertEqual(page['result'], written.decode('utf-8', errors='replace'))
         self.assertEqual(page['judgement'] + '\n', line)
 
     def test_pasted_text(self):
@@ -171,29 +181,20 @@ class PageTest(unittest.TestCase):
             ('empty', 'empty.txt', b''),
         ]
         for what, name, data in cases:
-            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
-                with open(os.path.join(folder, name), 'wb') as f:
-                    f.write(data)
+            with self.subTest(what):
                 self.drop(data, name)
-                self.assert_shows_file(data, name, folder)
-
-    def assert_shows_file(self, data, name, folder):
-        written = zefta(['g', name], cwd=folder)
-        line = zefta(['G', name], cwd=folder).decode('utf-8')
-        page = self.shown()
-        self.assertEqual(bytes(page['output']), written)
-        self.assertEqual(page['result'], written.decode('utf-8', errors='replace'))
-        self.assertEqual(page['judgement'] + '\n', line)
+                self.assert_shows(data, name)
 
     def test_file_chosen_from_disk(self):
+        data = sample('hebrew.utf8').encode('cp862')
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, 'letter.862')
             with open(path, 'wb') as f:
-                f.write(sample('hebrew.utf8').encode('cp862'))
+                f.write(data)
             self.browser.call('DOM.setFileInputFiles',
                               {'files': [path], 'objectId': self.browser.element("document.getElementById('file')")})
             self.browser.evaluate('zeftaPage.pending')
-            self.assert_shows_file(None, 'letter.862', folder)
+        self.assert_shows(data, 'letter.862')
 
     def test_coding_and_order_named(self):
         data = sample('hebrew.utf8').encode('cp862')
@@ -201,26 +202,15 @@ class PageTest(unittest.TestCase):
         for coding in self.option_values('coding'):
             with self.subTest(coding=coding):
                 self.name('coding', coding)
-                self.assert_named(data, coding, 'judge')
+                self.assert_shows(data, 'letter.862', named_options(coding, 'judge'))
         self.name('coding', 'judge')
         for order in self.option_values('order'):
             with self.subTest(order=order):
                 self.name('order', order)
-                self.assert_named(data, 'judge', order)
+                self.assert_shows(data, 'letter.862', named_options('judge', order))
         self.name('coding', 'pc')
         self.name('order', 'visual')
-        self.assert_named(data, 'pc', 'visual')
-
-    def assert_named(self, data, coding, order):
-        args = ([] if coding == 'judge' else ['-f', coding]) + ([] if order == 'judge' else ['--order=' + order])
-        with tempfile.TemporaryDirectory() as folder:
-            with open(os.path.join(folder, 'letter.862'), 'wb') as f:
-                f.write(data)
-            written = zefta([*args, 'g', 'letter.862'], cwd=folder)
-            line = zefta([*args, 'G', 'letter.862'], cwd=folder).decode('utf-8')
-        page = self.shown()
-        self.assertEqual(bytes(page['output']), written)
-        self.assertEqual(page['judgement'] + '\n', line)
+        self.assert_shows(data, 'letter.862', named_options('pc', 'visual'))
 
     def option_values(self, select):
         return self.browser.evaluate(
