@@ -161,8 +161,8 @@ escape_reader::escape_reader(read_function reader, void* from, escape_coding cod
       host_(coding.host),
       page_(*coding.page),
       capacity_(longest_wait + host_window + block_size),
-      buffer_(std::make_unique_for_overwrite<unsigned char[]>(capacity_)),
-      out_(std::make_unique_for_overwrite<unsigned char[]>(out_capacity)) {}
+      buffer_(new unsigned char[capacity_]),  // new[]: emscripten's libc++ lacks make_unique_for_overwrite
+      out_(new unsigned char[out_capacity]) {}
 
 std::size_t escape_reader::read(unsigned char* buf, std::size_t room) {
     while (out_begin_ == out_end_) {

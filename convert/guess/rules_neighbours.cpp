@@ -251,8 +251,10 @@ bool in_code_element(std::string_view line, std::size_t begin, std::size_t end) 
     std::size_t open = begin;
     while (open > first && !is_blank(line[open - 1]) && line[open - 1] != '>') --open;
     if (open == 0 || line[open - 1] != '>') return false;
-    // The '<' of an element's name stands no further back than the longest name.
-    constexpr std::size_t longest_name = std::ranges::max(code_elements, {}, &std::string_view::size).size();
+    // The '<' of an element's name stands no further back than the longest name. (Not
+    // std::ranges::max, which emscripten's libc++ lacks.)
+    constexpr std::size_t longest_name = std::max_element(std::begin(code_elements), std::end(code_elements),
+        [](std::string_view a, std::string_view b) { return a.size() < b.size(); })->size();
     const std::size_t from = open - 1 - std::min(open - 1, longest_name + 1);
     const std::size_t lt_in = line.substr(from, open - 1 - from).rfind('<');
     if (lt_in == std::string_view::npos) return false;
