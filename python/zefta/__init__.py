@@ -63,8 +63,12 @@ class NotConverted(Error):
     file), and faults how much could not be converted and where the first was."""
 
     def __init__(self, mode: str, faults: Faults, output: Optional[bytes]):
-        unit = "bytes" if mode in "uU" else "characters"
-        super().__init__(f"Can't convert {faults.count} {unit}, the first at byte {faults.first}")
+        unit = "byte" if mode in "uU" else "character"
+        if faults.count == 1:
+            message = f"Can't convert 1 {unit}, at byte {faults.first}"
+        else:
+            message = f"Can't convert {faults.count} {unit}s, the first at byte {faults.first}"
+        super().__init__(message)
         self.status = _NOT_CONVERTED
         self.faults = faults
         self.output = output
