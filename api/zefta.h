@@ -15,8 +15,12 @@
 extern "C" {
 #endif
 
-#if defined(_WIN32) && defined(ZEFTA_SHARED_BUILD)
+#if defined(_WIN32)
+#if defined(ZEFTA_SHARED_BUILD)
 #define ZEFTA_API __declspec(dllexport)
+#else
+#define ZEFTA_API
+#endif
 #elif defined(__GNUC__)
 #define ZEFTA_API __attribute__((visibility("default")))
 #else
@@ -59,6 +63,10 @@ ZEFTA_API int zefta_name_order(zefta_converter *converter, const char *order);
 /* G, before the first input: the name that its line starts with; "-" unless set. */
 ZEFTA_API int zefta_set_name(zefta_converter *converter, const char *name);
 
+/* Before the first input: the output goes to a pipe, so that writes come in pieces that its
+ * buffer holds and its reader drains them while the next is made. Only a matter of speed. */
+ZEFTA_API int zefta_set_output_pipe(zefta_converter *converter, int is_pipe);
+
 /* The next piece of the input. Output that is ready can then be taken. */
 ZEFTA_API int zefta_feed(zefta_converter *converter, const void *data, size_t size);
 
@@ -89,7 +97,7 @@ typedef struct zefta_judgement {
     int named;            /* 1 the coding, 2 the order, 3 both were named instead of judged */
     int typed_english;    /* English typed on the Hebrew layout found beside the Hebrew */
     char plain_modes[24]; /* the plain modes that give the same output, "v" or "k then u"; "" if none */
-    char line[192];       /* G's line after its name and ": ", with its line feed */
+    char line[256];       /* G's line after its name and ": ", with its line feed */
 } zefta_judgement;
 
 /* g or G after the end: the judgement that its output follows. */

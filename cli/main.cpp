@@ -1,8 +1,11 @@
 // zefta: converts Hebrew text between its codings, one mode letter over each file in turn.
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "zefta.h"
+#include "convert/io/kernel_copy.h"
 #include "convert/io/platform.h"
 #include "convert/io/stream_io.h"
 #include "cli/kind_option.h"
@@ -33,7 +36,40 @@ std::string_view first_character(const char* word) {
     return {word, length};
 }
 
-void convert_file(const mode& m, const char* name, bool in_place) {
+// After the whole output: the run went to the end, but did not convert everything.
+void report_faults(zefta_converter* z, char letter, const char* name) {
+    std::uint64_t count, first;
+    if (zefta_faults(z, &count, &first) < 0 || count == 0) return;
+    const std::string_view unit = letter == 'u' || letter == 'U' ? "byte" : "character";
+    char digits[24];
+    std::string message = "Can't convert ";
+    message.append(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);
+    message.append(" ").append(unit).append(count == 1 ? ", at byte " : "s, the first at byte ");
+    message.append(digits, std::to_chars(digits, digits + sizeof digits, first).ptr);
+    message.append(", of file ");
+    complain(message, name);
+}
+
+// The library converts; the program's files and messages stay its own.
+void run_mode(const mode& m, const input_file& in, const named_kind& kind) {
+    zefta_converter* z;
+    if (zefta_open(&z, m.letter) < 0) fail("Can't allocate memory");
+    if (kind.coding) zefta_name_coding(z, std::string(coding_name(*kind.coding)).c_str());
+    if (kind.order) zefta_name_order(z, std::string(order_name(*kind.order)).c_str());
+    zefta_set_name(z, in.name);
+    zefta_set_output_pipe(z, output_is_pipe());
+    if (m.letter == 'v') kernel_copy(in.fd);
+    const int status = zefta_run(
+        z, [](void* file, void* buffer, size_t room) { return read_input(*static_cast<const input_file*>(file), buffer, room); },
+        [](void*, const void* data, size_t size) { return write_standard_output(data, size) ? 0 : 1; },
+        const_cast<input_file*>(&in));
+    if (status == ZEFTA_ERROR_MEMORY) fail("Can't allocate memory");
+    if (status == ZEFTA_NOT_CONVERTED) report_faults(z, m.letter, in.name);
+    if (status == ZEFTA_NO_HEBREW) note_failure();
+    zefta_close(z);
+}
+
+void convert_file(const mode& m, const char* name, bool in_place, const named_kind& kind) {
     start_file();
     const int fd = open_named(name, in_place);
     if (fd < 0) return complain("Can't open file ", name);
@@ -49,7 +85,7 @@ void convert_file(const mode& m, const char* name, bool in_place) {
         close_named(fd, name);
         return complain("Can't write standard output");
     }
-    m.run(in);
+    run_mode(m, in, kind);
     close_named(fd, name);  // Windows renames nothing over a file still open
     if (!in_place) return;
     set_output_name(nullptr);
@@ -90,7 +126,6 @@ int main(int argc, char** argv) {
     const mode* m = find_mode(argv[at][0]);  // only the first character counts
     if (m && (kind.coding || kind.order) && !takes_named_kind(*m))
         misused(std::string("mode '").append(1, m->letter) + "' takes no coding or order");
-    name_kind(kind);
     if (m && m->show) {
         m->show();
         finish_output();
@@ -107,12 +142,12 @@ int main(int argc, char** argv) {
         misused(std::string("unknown mode '").append(first_character(argv[at])) + "'");
     }
     if (in_place && !m->writes_text) misused(std::string("mode '").append(1, m->letter) + "' cannot convert in place");
-    if (!named) convert_file(*m, "-", false);
+    if (!named) convert_file(*m, "-", false, kind);
     for (; *files; ++files) {
         if (in_place && std::strcmp(*files, "-") == 0)
             complain("Can't replace standard input");
         else
-            convert_file(*m, *files, in_place);
+            convert_file(*m, *files, in_place, kind);
     }
     if (!in_place) finish_output();
     return run_failed() ? 1 : 0;

@@ -4,14 +4,12 @@
 #include <span>
 #include <string_view>
 
-#include "convert/io/stream_io.h"
 
 namespace zefta {
 
 struct mode {
     char letter;
-    void (*show)();                   // a screen: needs no file
-    void (*run)(const input_file&);   // a mode over the open input
+    void (*show)();                   // a screen: needs no file; else the library converts
     bool output_can_grow;             // its output can be longer than what it has read
     bool writes_text;                 // its output is the converted text, which can replace the file
     std::string_view summary;         // its row in --help

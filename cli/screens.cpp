@@ -79,7 +79,7 @@ public:
         for (unsigned char b : letters) put(b);
         return line(label);
     }
-    void show() const { write_output(bytes_.data(), size_); }
+    void show() const { write_standard_output(bytes_.data(), size_); }
 
 private:
     void put(unsigned char b) { bytes_.at(size_++) = b; }
@@ -135,7 +135,7 @@ void show_long_help() {
         "Modes (only the first letter of MODE counts; case matters):\n";
     auto row = [&s](const mode& m) { s.append("  ").append(1, m.letter).append("  ").append(m.summary).append("\n"); };
     for (const mode& m : modes())
-        if (m.run) row(m);
+        if (!m.show) row(m);
     s += "     G prints each FILE's name, a colon and a blank before its line.\n"
          "\n"
          "Screens:\n";
@@ -162,12 +162,12 @@ void show_long_help() {
          "Exit status is 0 when every FILE was converted, 1 otherwise; G gives 1 where it\n"
          "finds no Hebrew.\n"
          "Full documentation: man zefta\n";
-    write_output(s.data(), s.size());
+    write_standard_output(s.data(), s.size());
 }
 
 void show_version() {
     constexpr std::string_view line = "zefta " ZEFTA_VERSION "\n";
-    write_output(line.data(), line.size());
+    write_standard_output(line.data(), line.size());
 }
 
 }  // namespace zefta

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "tests/needs_package.h"
 #include "tests/run_zefta.h"
 
 using namespace zefta_test;
@@ -75,6 +76,18 @@ TEST(Install, PutsTheProgramManualAndDocsUnderThePrefix) {
     EXPECT_NE(usage.out.find("ZEFTA version 2.0"), std::string::npos) << usage.out;
 }
 
+// The library as other programs use it: a C client built against the installed tree by
+// pkg-config and by find_package(zefta), linked with the shared library and with the archive.
+TEST(Install, GivesTheLibraryToCAndCMakeClients) {
+    ZEFTA_NEEDS_LINUX("shell commands");
+    if (ZEFTA_CROSS || zefta_test::sanitized) GTEST_SKIP() << "the client is built plainly, for the build machine";
+    ZEFTA_NEEDS_PACKAGES({{"pkgconf", "/usr/bin/pkg-config"}});
+    const outcome o = run_shell("'" + source_dir + "/tests/library_client/run' '" + build_dir + "'");
+    EXPECT_EQ(o.status, 0) << o.err;
+    const std::string line = "Israeli keys typed in English, logical order, 1 of 1 words read as Hebrew (100%); plain modes: k then u\n";
+    EXPECT_EQ(o.out, "zefta 2.0: " + line + "zefta 2.0: " + line + "zefta 2.0: " + line + "zefta 2.0: " + line);
+}
+
 TEST(Package, DebHoldsTheProgramManualAndDocs) {
     ZEFTA_NEEDS_LINUX("dpkg-deb");
     const std::string out = scratch_dir();
@@ -84,6 +97,7 @@ TEST(Package, DebHoldsTheProgramManualAndDocs) {
     ASSERT_EQ(listing.status, 0) << listing.err;
     for (const char* path : installed_files)
         EXPECT_NE(listing.out.find(" ./usr/" + std::string(path) + "\n"), std::string::npos) << path << listing.out;
+    EXPECT_EQ(listing.out.find("libzefta"), std::string::npos) << "the library needs packages of its own";
     outcome name = run_shell("dpkg-deb -f '" + out + "'/zefta_2.0_*.deb Package Version");
     EXPECT_EQ(name.out, "Package: zefta\nVersion: 2.0\n");
 }

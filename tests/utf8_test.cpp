@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "convert/io/cpu_features.h"
-#include "convert/io/stream_io.h"
+#include "convert/io/text_stream.h"
 #include "convert/utf8/utf8.h"
 #include "convert/utf8/utf8_repair.h"
 #include "convert/utf8/utf8_shuffle_tables.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "convert/guess/guess_text.h"
+#include "convert/guess/judgement.h"
 #include "convert/guess/line_source.h"
 #include "convert/guess/jumble_reading.h"
 #include "convert/guess/mojibake.h"
@@ -16,17 +17,6 @@
 
 namespace zefta {
 namespace {
-
-std::string_view misreading_name(misreading m) {
-    switch (m) {
-        case misreading::none: return {};
-        case misreading::windows_1252: return "windows-1252";
-        case misreading::latin_1: return "Latin-1";
-        case misreading::latin_1_or_1252: return "Latin-1 or windows-1252";
-        case misreading::code_page_437: return "code page 437";
-    }
-    return {};
-}
 
 // Bytes that a plain mode treats otherwise than g: what p takes back to 7-bit, and the
 // punctuation keys of the Hebrew layout, which k leaves alone.
@@ -99,14 +89,14 @@ void put_number(std::string& s, std::size_t n) {
 
 }  // namespace
 
-void report_hebrew(const input_file& in) {
-    line_source src(in);
-    const std::string_view start = src.look_ahead(look_ahead_size);
-    if (file_failed()) return;  // unread, it has no coding to tell
-    text_kind kind = named_text_kind(start);
-    const bool typed_english = find_typed_english(kind, start);
-    std::string line = in.name ? in.name : "-";
-    line += ": ";
+hebrew_judgement describe_kind(const text_kind& kind, bool typed_english, std::string_view start,
+                               const named_kind& named) {
+    hebrew_judgement j;
+    j.kind = kind;
+    j.named_coding = named.coding.has_value();
+    j.named_order = named.order.has_value();
+    j.typed_english = typed_english;
+    std::string& line = j.line;
     line += coding_name(kind.coding);
     if (kind.misread[0] != misreading::none) {
         line += " read as ";
@@ -124,8 +114,8 @@ void report_hebrew(const input_file& in) {
         line += kind.words == 1 ? " word" : " words";
     } else {
         line.append(", ").append(order_name(kind.order)).append(" order, ");
-        if (const std::string_view named = what_was_named(); !named.empty()) {
-            line += named;
+        if (const std::string_view what = what_was_named(named); !what.empty()) {
+            line += what;
         } else {
             put_number(line, kind.hebrew);
             line += " of ";
@@ -144,12 +134,27 @@ void report_hebrew(const input_file& in) {
     // misreading, nor English so typed.
     const bool visual_keys = kind.coding == hebrew_coding::keyboard && kind.order == text_order::visual;
     const bool plain = !visual_keys && kind.misread[0] == misreading::none && !typed_english;
-    const std::string_view modes = plain ? plain_modes(kind, start) : std::string_view();
+    j.plain_modes = plain ? plain_modes(kind, start) : std::string_view();
     line += "; plain modes: ";
-    line += modes.empty() ? "none" : modes;
+    line += j.plain_modes.empty() ? "none" : j.plain_modes;
     line += '\n';
-    write_output(line.data(), line.size());
-    if (kind.coding == hebrew_coding::none) note_failure();
+    return j;
+}
+
+hebrew_judgement judge_hebrew(std::string_view start, const named_kind& named) {
+    text_kind kind = named_text_kind(start, named);
+    const bool typed_english = find_typed_english(kind, start, named);
+    return describe_kind(kind, typed_english, start, named);
+}
+
+void report_hebrew(conversion& c) {
+    line_source src(c.io);
+    const std::string_view start = src.look_ahead(look_ahead_size);
+    if (c.io.read_failed) return;  // unread, it has no coding to tell
+    c.judgement = judge_hebrew(start, c.named);
+    c.judged = true;
+    const std::string line = c.name + ": " + c.judgement.line;
+    write_output(c.io, line.data(), line.size());
 }
 
 }  // namespace zefta

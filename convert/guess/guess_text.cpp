@@ -1,5 +1,6 @@
 #include "convert/guess/guess_text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -52,12 +53,13 @@ const code_page& page_of(hebrew_coding coding) {
 // Output gathered into writes of about a block; room is handed out without being cleared.
 class output_buffer {
 public:
+    explicit output_buffer(text_stream& s) : stream_(s) {}
     ~output_buffer() { flush(); }
     // Room for n bytes at the end; put() says how many were used.
     unsigned char* room(std::size_t n) {
         if (used_ + n > capacity_) {
             flush();
-            if (n > capacity_) data_ = std::make_unique_for_overwrite<unsigned char[]>(capacity_ = n);
+            if (n > capacity_) data_ = std::unique_ptr<unsigned char[]>(new unsigned char[capacity_ = n]);
         }
         unsigned char* at = data_.get() + used_;
         used_ += n;
@@ -66,16 +68,19 @@ public:
     void put(unsigned char* start, std::size_t used) { used_ = static_cast<std::size_t>(start - data_.get()) + used; }
     void append(std::string_view s) { std::memcpy(room(s.size()), s.data(), s.size()); }
     void flush() {
-        write_output(data_.get(), used_);
+        write_output(stream_, data_.get(), used_);
         used_ = 0;
     }
     void flush_if_full() {
         if (used_ >= block_size) flush();
     }
 
+    reorder_scratch scratch;  // for lines put in logical order
+
 private:
+    text_stream& stream_;
     std::size_t capacity_ = 4 * block_size, used_ = 0;
-    std::unique_ptr<unsigned char[]> data_ = std::make_unique_for_overwrite<unsigned char[]>(capacity_);
+    std::unique_ptr<unsigned char[]> data_{new unsigned char[capacity_]};  // not cleared
 };
 
 const unsigned char* bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
@@ -89,12 +94,12 @@ void to_utf8_text(const utf8_kernel& kernel, std::string_view text, output_buffe
 // Copies stretches of the length of the look-ahead, each ended at a line end, until one of
 // them holds Hebrew: a file may start with English and turn to Hebrew later. Past the first,
 // a stretch needs more than a name or a phrase to turn the file to Hebrew.
-text_kind copy_until_hebrew(line_source& src, output_buffer& out) {
+text_kind copy_until_hebrew(line_source& src, output_buffer& out, const named_kind& named) {
     for (bool late = false;; late = true) {
         std::string_view ahead = src.look_ahead(look_ahead_size);
         if (ahead.empty()) return {};
         text_kind kind = find_any_kind(ahead, late);
-        if (kind.coding != hebrew_coding::none || (!late && find_typed_english(kind, ahead))) return kind;
+        if (kind.coding != hebrew_coding::none || (!late && find_typed_english(kind, ahead, named))) return kind;
         const std::size_t feed = ahead.rfind('\n');
         if (ahead.size() == look_ahead_size && feed != std::string_view::npos) ahead = ahead.substr(0, feed + 1);
         out.append(src.take(ahead.size()));
@@ -128,9 +133,8 @@ void eight_bit_stream(line_source& src, const code_page& page, output_buffer& ou
 }
 
 void put_logical(const std::string& visual_line, output_buffer& out) {
-    static reorder_scratch scratch;
     unsigned char* at = out.room(visual_line.size());
-    logical_line(bytes(visual_line), visual_line.size(), at, scratch);
+    logical_line(bytes(visual_line), visual_line.size(), at, out.scratch);
 }
 
 // A line in visual order made UTF-8, then put in logical order: the way for any line.
@@ -411,13 +415,17 @@ void pdf_stream(line_source& src, const text_kind& kind, output_buffer& out) {
 
 }  // namespace
 
-void recover_hebrew(const input_file& in) {
-    line_source src(in);
-    output_buffer out;
+void recover_hebrew(conversion& c) {
+    line_source src(c.io);
+    output_buffer out(c.io);
     // A coding named is converted from the start: no stretch before the Hebrew is left as it was.
-    text_kind kind = kind_named().coding ? named_text_kind(src.look_ahead(look_ahead_size))
-                                         : with_named_order(copy_until_hebrew(src, out));
-    if (find_typed_english(kind, src.look_ahead(look_ahead_size))) return typed_english_stream(src, kind.coding, out);
+    text_kind kind = c.named.coding ? named_text_kind(src.look_ahead(look_ahead_size), c.named)
+                                    : with_named_order(copy_until_hebrew(src, out, c.named), c.named);
+    const std::string_view start = src.look_ahead(look_ahead_size);
+    const bool typed_english = find_typed_english(kind, start, c.named);
+    c.judgement = describe_kind(kind, typed_english, start, c.named);
+    c.judged = true;
+    if (typed_english) return typed_english_stream(src, kind.coding, out);
     const bool visual = kind.order == text_order::visual;
     if (kind.misread[0] != misreading::none) return mojibake_stream(src, kind, out);
     if (is_pdf_order(kind.order) && kind.coding != hebrew_coding::seven_bit && kind.coding != hebrew_coding::keyboard)
@@ -433,6 +441,29 @@ void recover_hebrew(const input_file& in) {
             if (!visual) return eight_bit_stream(src, page_of(kind.coding), out);
             return visual_stream(src, kind, out);
     }
+}
+
+std::string recover_text(std::string_view text, const named_kind& named) {
+    struct memory {
+        std::string_view in;
+        std::string out;
+    } m{text, {}};
+    conversion c;
+    c.named = named;
+    c.io.user = &m;
+    c.io.read = [](void* user, void* buffer, std::size_t room) -> std::ptrdiff_t {
+        auto& mem = *static_cast<memory*>(user);
+        const std::size_t n = std::min(room, mem.in.size());
+        std::memcpy(buffer, mem.in.data(), n);
+        mem.in.remove_prefix(n);
+        return static_cast<std::ptrdiff_t>(n);
+    };
+    c.io.write = [](void* user, const void* data, std::size_t size) {
+        static_cast<memory*>(user)->out.append(static_cast<const char*>(data), size);
+        return true;
+    };
+    recover_hebrew(c);
+    return std::move(m.out);
 }
 
 }  // namespace zefta

@@ -6,15 +6,15 @@
 
 namespace zefta {
 
-line_source::line_source(const input_file& in)
-    : in_(in), capacity_(2 * longest_line + block_size), buffer_(std::make_unique_for_overwrite<unsigned char[]>(capacity_)) {}
+line_source::line_source(text_stream& in)
+    : in_(in), capacity_(2 * longest_line + block_size), buffer_(new unsigned char[capacity_]) {}
 
 // Keeps reading until wanted bytes are buffered or the input ends.
 bool line_source::fill(std::size_t wanted) {
     if (end_ - begin_ >= wanted) return true;
     if (capacity_ - begin_ < wanted + block_size) {
         if (capacity_ < wanted + block_size) {
-            auto larger = std::make_unique_for_overwrite<unsigned char[]>(wanted + block_size);
+            auto larger = std::unique_ptr<unsigned char[]>(new unsigned char[wanted + block_size]);
             std::memcpy(larger.get(), buffer_.get() + begin_, end_ - begin_);
             buffer_ = std::move(larger);
             capacity_ = wanted + block_size;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "convert/io/stream_io.h"
+#include "convert/io/text_stream.h"
 
 namespace zefta {
 
@@ -15,7 +15,7 @@ public:
     // A line longer than this is handed out in pieces of this length.
     static constexpr std::size_t longest_line = 64 * 1024;
 
-    explicit line_source(const input_file& in);
+    explicit line_source(text_stream& in);
 
     // At least the first size bytes, or the whole input if it is shorter; nothing is consumed.
     std::string_view look_ahead(std::size_t size);
@@ -32,7 +32,7 @@ public:
 private:
     bool fill(std::size_t wanted);
 
-    const input_file& in_;
+    text_stream& in_;
     // Not cleared: a short input touches only the pages that it fills.
     std::size_t capacity_;
     std::unique_ptr<unsigned char[]> buffer_;

@@ -35,7 +35,6 @@ bool same_name(std::string_view a, std::string_view b) {
     return true;
 }
 
-named_kind named;
 
 }  // namespace
 
@@ -46,6 +45,17 @@ std::string_view coding_name(hebrew_coding coding) {
 }
 
 std::string_view order_name(text_order order) { return order_rows[static_cast<std::size_t>(order)]; }
+
+std::string_view misreading_name(misreading m) {
+    switch (m) {
+        case misreading::none: return {};
+        case misreading::windows_1252: return "windows-1252";
+        case misreading::latin_1: return "Latin-1";
+        case misreading::latin_1_or_1252: return "Latin-1 or windows-1252";
+        case misreading::code_page_437: return "code page 437";
+    }
+    return {};
+}
 
 std::optional<hebrew_coding> coding_named(std::string_view name) {
     for (const coding_row& row : coding_rows) {
@@ -94,20 +104,16 @@ std::string order_names() {
     return s;
 }
 
-void name_kind(const named_kind& kind) { named = kind; }
-
-const named_kind& kind_named() { return named; }
-
-text_kind named_text_kind(std::string_view from_start) {
-    return with_named_order(named.coding ? find_text_kind_as(*named.coding, from_start) : find_any_kind(from_start));
+text_kind named_text_kind(std::string_view from_start, const named_kind& named) {
+    return with_named_order(named.coding ? find_text_kind_as(*named.coding, from_start) : find_any_kind(from_start), named);
 }
 
-text_kind with_named_order(text_kind found) {
+text_kind with_named_order(text_kind found, const named_kind& named) {
     if (named.order && found.coding != hebrew_coding::none) found.order = *named.order;
     return found;
 }
 
-std::string_view what_was_named() {
+std::string_view what_was_named(const named_kind& named) {
     if (named.coding && named.order) return "coding and order named";
     if (named.coding) return "coding named";
     if (named.order) return "order named";

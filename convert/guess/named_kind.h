@@ -14,6 +14,8 @@ namespace zefta {
 std::string_view coding_name(hebrew_coding coding);
 // "logical", "visual", "letter-reversed" or "word-reversed".
 std::string_view order_name(text_order order);
+// "windows-1252", "code page 437"; empty for none.
+std::string_view misreading_name(misreading m);
 
 // By G's name or a short alias, in any case; no coding is ever named none.
 std::optional<hebrew_coding> coding_named(std::string_view name);
@@ -30,17 +32,13 @@ struct named_kind {
     std::optional<text_order> order;
 };
 
-// Set once, before the first file.
-void name_kind(const named_kind& named);
-const named_kind& kind_named();
-
 // The kind of the text that starts so: what was named, and the rest judged.
-text_kind named_text_kind(std::string_view from_start);
+text_kind named_text_kind(std::string_view from_start, const named_kind& named);
 // A kind judged, with the order named if one was; a text with no Hebrew has no order to name.
-text_kind with_named_order(text_kind found);
+text_kind with_named_order(text_kind found, const named_kind& named);
 
 // In G's line in place of how sure the judgement is: "coding named", "order named",
 // "coding and order named"; empty when nothing was named.
-std::string_view what_was_named();
+std::string_view what_was_named(const named_kind& named);
 
 }  // namespace zefta

@@ -297,8 +297,8 @@ bool shows_sign(std::string_view text, hebrew_coding coding) {
 // for "Hello" does: a text with no Hebrew is ISO Hebrew where three of its words and two thirds of
 // those with a letter read as listed English words, by a sign or a capital. Only its start is
 // looked at: past a stretch of Latin-1, a list of names shows such words now and then.
-bool typed_english_alone(text_kind& kind, std::string_view start) {
-    if (kind_named().order == text_order::visual ||
+bool typed_english_alone(text_kind& kind, std::string_view start, const named_kind& named) {
+    if (named.order == text_order::visual ||
         std::none_of(start.begin(), start.end(), [](char c) { return is_iso_letter(static_cast<unsigned char>(c)); }))
         return false;
     std::size_t words = 0, english = 0;
@@ -322,9 +322,9 @@ bool typed_english_alone(text_kind& kind, std::string_view start) {
 
 }  // namespace
 
-bool find_typed_english(text_kind& kind, std::string_view start) {
+bool find_typed_english(text_kind& kind, std::string_view start, const named_kind& named) {
     if (kind.misread[0] != misreading::none) return false;
-    if (kind.coding == hebrew_coding::none) return typed_english_alone(kind, start);
+    if (kind.coding == hebrew_coding::none) return typed_english_alone(kind, start, named);
     switch (kind.coding) {
         case hebrew_coding::utf8:
         case hebrew_coding::iso:
@@ -334,7 +334,7 @@ bool find_typed_english(text_kind& kind, std::string_view start) {
         default: return false;
     }
     if (kind.order == text_order::logical) return holds_typed_english(start, kind.coding);
-    if (kind_named().order) return false;
+    if (named.order) return false;
     // Against the words of two letters or more that read as listed English, those that read as
     // listed Hebrew backwards: no word with a capital counts unlisted, nor a word of one letter,
     // as bytes at random show many.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "convert/guess/named_kind.h"
 #include "convert/guess/text_kind.h"
 
 namespace zefta {
@@ -12,7 +13,7 @@ namespace zefta {
 // Whether the text that starts so holds it. Typed English alone reads better backwards, as
 // Hebrew in visual order, than as it is: where most of the words that show a sign read as listed
 // English words, an order judged visual is made logical.
-bool find_typed_english(text_kind& kind, std::string_view start);
+bool find_typed_english(text_kind& kind, std::string_view start, const named_kind& named);
 
 // Whether text (whole lines) shows a word of it plainly, by a sign that Hebrew words lack.
 bool holds_typed_english(std::string_view text, hebrew_coding coding);

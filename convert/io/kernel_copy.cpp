@@ -29,22 +29,22 @@ bool pump(Step step) {
 
 }  // namespace
 
-void kernel_copy(const input_file& in) {
+void kernel_copy(int input) {
     struct stat st;
-    if (fstat(in.fd, &st) != 0) return;
+    if (fstat(input, &st) != 0) return;
     if (S_ISREG(st.st_mode)) {
         const bool to_end = pump([&] {
-            return copy_file_range(in.fd, nullptr, STDOUT_FILENO, nullptr, most_at_once, 0);
+            return copy_file_range(input, nullptr, STDOUT_FILENO, nullptr, most_at_once, 0);
         });
-        if (!to_end) pump([&] { return sendfile(STDOUT_FILENO, in.fd, nullptr, most_at_once); });
+        if (!to_end) pump([&] { return sendfile(STDOUT_FILENO, input, nullptr, most_at_once); });
     } else if (S_ISFIFO(st.st_mode)) {
-        pump([&] { return splice(in.fd, nullptr, STDOUT_FILENO, nullptr, most_at_once, SPLICE_F_MOVE); });
+        pump([&] { return splice(input, nullptr, STDOUT_FILENO, nullptr, most_at_once, SPLICE_F_MOVE); });
     }
 }
 
 #else
 
-void kernel_copy(const input_file&) {}
+void kernel_copy(int) {}
 
 #endif
 

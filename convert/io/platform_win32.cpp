@@ -1,5 +1,6 @@
 #include "convert/io/platform.h"
-#include "convert/io/stream_io.h"
+
+#include <new>
 
 #if defined(_WIN32)
 // windows.h first: the others build on it
@@ -25,10 +26,14 @@ HANDLE handle_of(int file) {
     return reinterpret_cast<HANDLE>(_get_osfhandle(file));
 }
 
+// Memory that runs out ends as it does for new: the program's handler tells it.
 void* allocate(std::size_t size) {
-    void* p = std::malloc(size);
-    if (!p) fail_out_of_memory();
-    return p;
+    for (;;) {
+        if (void* p = std::malloc(size)) return p;
+        const std::new_handler handler = std::get_new_handler();
+        if (!handler) throw std::bad_alloc();
+        handler();
+    }
 }
 
 char* to_utf8(const wchar_t* wide, int wide_length) {

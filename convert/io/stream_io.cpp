@@ -46,12 +46,12 @@ void start_file() { this_file_failed = false; }
 bool file_failed() { return this_file_failed; }
 bool run_failed() { return some_file_failed; }
 
-std::size_t read_block(const input_file& in, unsigned char* buf, std::size_t size) {
+std::ptrdiff_t read_input(const input_file& in, void* buf, std::size_t size) {
     if (this_file_failed) return 0;  // a second read error would be the same one
     const std::ptrdiff_t got = platform::read_some(in.fd, buf, size);
-    if (got >= 0) return static_cast<std::size_t>(got);
+    if (got >= 0) return got;
     complain("Can't read file ", in.name ? in.name : "(null)");
-    return 0;
+    return -1;
 }
 
 bool output_feeds_input(const input_file& in, bool output_can_grow) {
@@ -66,14 +66,16 @@ void set_output_name(const char* name) { output_name = name; }
 
 bool output_is_pipe() { return platform::output_is_pipe(); }
 
-void write_output(const void* data, std::size_t size) {
+bool write_standard_output(const void* data, std::size_t size) {
     if (output_name) {
         // A file converted in place fails alone: the next has a new file of its own. Once this
         // one has failed, its new file is to be removed, and nothing more is written to it.
-        if (!this_file_failed && !platform::write_output_all(data, size)) complain("Can't replace file ", output_name);
-        return;
+        if (this_file_failed) return false;
+        if (platform::write_output_all(data, size)) return true;
+        complain("Can't replace file ", output_name);
+        return false;
     }
-    if (platform::write_output_all(data, size)) return;
+    if (platform::write_output_all(data, size)) return true;
     fail("Can't write standard output");
 }
 

@@ -1,6 +1,6 @@
-// The one checked path for input and output: every read and write is tested. A failed write
-// ends the process with a short message and status 1 (in place, it ends its file only); a
-// failed read ends its file, and the run ends with status 1.
+// The program's checked path for its files and standard output: every read and write is tested.
+// A failed write ends the process with a short message and status 1 (in place, it ends its file
+// only); a failed read ends its file, and the run ends with status 1.
 #pragma once
 
 #include <cstddef>
@@ -12,9 +12,6 @@ struct input_file {
     int fd;
     const char* name;  // as the user typed it
 };
-
-// Sized to stay in a core's cache while a block is mapped in place.
-inline constexpr std::size_t block_size = 128 * 1024;
 
 // Writes the parts and a line feed to standard error, then exits with status 1. A file being
 // converted in place is left as it was.
@@ -37,14 +34,9 @@ void start_file();
 bool file_failed();
 bool run_failed();
 
-// Reads up to size bytes; 0 only at the end of the input. A read error is reported, and the
-// input then ends there.
-std::size_t read_block(const input_file& in, unsigned char* buf, std::size_t size);
-
-// The input as the read of the block loops: read(buf, room) gives 0 only at the end.
-inline auto block_reader(const input_file& in) {
-    return [&in](unsigned char* buf, std::size_t room) { return read_block(in, buf, room); };
-}
+// Reads up to size bytes: 0 at the end of the input, -1 at an error, which is reported; after
+// this file has failed, 0.
+std::ptrdiff_t read_input(const input_file& in, void* buf, std::size_t size);
 
 // Standard output is the input file itself, placed so that a write can land ahead of the
 // reading: appended, or past the start, or from a mode whose output can be longer than what it
@@ -59,8 +51,8 @@ void set_output_name(const char* name);
 bool output_is_pipe();
 
 // Writes all of it to standard output, or fails; converting in place, a failure ends only the
-// file's conversion, and the run goes on to the next file.
-void write_output(const void* data, std::size_t size);
+// file's conversion, and the run goes on to the next file: false then.
+bool write_standard_output(const void* data, std::size_t size);
 
 // Closes standard output, the last write of every run: some file systems report a failed
 // write only here. A failure fails as a failed write does.

@@ -1,5 +1,7 @@
 #include "convert/logical/logical_lines.h"
 
+#include "convert/io/block_buffer.h"
+
 namespace zefta {
 
 void logical_line(const unsigned char* in, std::size_t n, unsigned char* out, reorder_scratch& scratch) {
@@ -10,12 +12,9 @@ void logical_line(const unsigned char* in, std::size_t n, unsigned char* out, re
     for (std::size_t i = body; i < n; ++i) out[i] = in[i];  // at most CR LF
 }
 
-void logical_lines(const input_file& in) {
-    alignas(4096) static unsigned char in_buf[block_size];
-    alignas(4096) static unsigned char out_buf[block_size];
-    logical_stream(
-        in_buf, out_buf, block_size,
-        block_reader(in), write_output);
+void logical_lines(text_stream& s) {
+    const block_buffer in_buf = make_block_buffer(block_size), out_buf = make_block_buffer(block_size);
+    logical_stream(in_buf.get(), out_buf.get(), block_size, block_reader(s), block_writer(s));
 }
 
 }  // namespace zefta

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "convert/logical/logical_kernel.h"
-#include "convert/io/stream_io.h"
+#include "convert/io/text_stream.h"
 #include "convert/logical/visual_to_logical.h"
 
 namespace zefta {
@@ -57,6 +57,6 @@ void logical_stream(unsigned char* in_buf, unsigned char* out_buf, std::size_t c
 }
 
 // Does not close the input. A read error fails; the line it cut short is not written.
-void logical_lines(const input_file& in);
+void logical_lines(text_stream& s);
 
 }  // namespace zefta

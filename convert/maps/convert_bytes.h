@@ -3,7 +3,7 @@
 
 #include "convert/maps/byte_map.h"
 #include "convert/maps/map_kernel.h"
-#include "convert/io/stream_io.h"
+#include "convert/io/text_stream.h"
 
 namespace zefta {
 
@@ -29,6 +29,6 @@ void convert_stream(const map_kernel& kernel, unsigned char* block, std::size_t 
 }
 
 // Exactly one byte out for every byte in, in order. Does not close the input.
-void convert_bytes(const input_file& in, const byte_map& map);
+void convert_bytes(text_stream& s, const byte_map& map);
 
 }  // namespace zefta

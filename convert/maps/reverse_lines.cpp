@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "convert/io/block_buffer.h"
+
 namespace zefta {
 
 void reverse_chunk(const unsigned char* in, std::size_t n, unsigned char* out) {
@@ -55,12 +57,9 @@ std::size_t reverse_complete_chunks(const unsigned char* in, std::size_t n, unsi
     return pos;
 }
 
-void reverse_lines(const input_file& in) {
-    alignas(4096) static unsigned char in_buf[block_size];
-    alignas(4096) static unsigned char out_buf[block_size];
-    reverse_stream(
-        in_buf, out_buf, block_size,
-        block_reader(in), write_output);
+void reverse_lines(text_stream& s) {
+    const block_buffer in_buf = make_block_buffer(block_size), out_buf = make_block_buffer(block_size);
+    reverse_stream(in_buf.get(), out_buf.get(), block_size, block_reader(s), block_writer(s));
 }
 
 }  // namespace zefta

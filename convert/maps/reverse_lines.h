@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "convert/io/stream_io.h"
+#include "convert/io/text_stream.h"
 
 namespace zefta {
 
@@ -37,6 +37,6 @@ void reverse_stream(unsigned char* in_buf, unsigned char* out_buf, std::size_t c
 }
 
 // Does not close the input. A read error fails; the chunk it cut short is not written.
-void reverse_lines(const input_file& in);
+void reverse_lines(text_stream& s);
 
 }  // namespace zefta

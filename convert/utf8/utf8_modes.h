@@ -2,14 +2,15 @@
 #pragma once
 
 #include "convert/maps/code_pages.h"
-#include "convert/io/stream_io.h"
+#include "convert/io/text_stream.h"
+#include "convert/utf8/utf8_kernel.h"
 
 namespace zefta {
 
-// Every byte to its character in UTF-8; an undefined byte becomes U+FFFD. Does not close the input.
-void convert_to_utf8(const input_file& in, const code_page& page);
+// Every byte to its character in UTF-8; an undefined byte becomes U+FFFD and is counted.
+void convert_to_utf8(text_stream& s, const code_page& page, conversion_faults& faults);
 
-// UTF-8 to the coding; what it lacks is left out or becomes '?'. Does not close the input.
-void convert_from_utf8(const input_file& in, const code_page& page);
+// UTF-8 to the coding; what it lacks is left out or becomes '?', and is counted.
+void convert_from_utf8(text_stream& s, const code_page& page, conversion_faults& faults);
 
 }  // namespace zefta
