@@ -16,15 +16,15 @@ SUFFIX = ".utf8"
 
 
 def recover_file(path):
-    """Converts one file to path + SUFFIX; returns that name and the line that G would print."""
+    """Converts one file to path + SUFFIX; returns that name and the coding g found."""
     target = path + SUFFIX
     with open(path, "rb") as source, open(target, "wb") as out:
         judgement = zefta.convert_file("g", source, out)
-    return target, judgement.line
+    return target, judgement.coding
 
 
 def recover_folder(client, folder):
-    """Every file of the folder, but those already converted: {source: (target, G's line)}."""
+    """Every file of the folder, but those already converted: {source: (target, coding)}."""
     paths = sorted(p for p in glob.glob(os.path.join(folder, "*"))
                    if os.path.isfile(p) and not p.endswith(SUFFIX))
     futures = client.map(recover_file, paths)
@@ -44,8 +44,8 @@ def main(arguments):
         client = Client(LocalCluster(n_workers=2, threads_per_worker=1, processes=True,
                                      dashboard_address=None))
     with client:
-        for path, (_, line) in recover_folder(client, folder).items():
-            print(f"{path}: {line}", end="")
+        for path, (_, coding) in recover_folder(client, folder).items():
+            print(f"{path}: {coding}")
     return 0
 
 

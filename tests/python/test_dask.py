@@ -43,7 +43,7 @@ def test_a_folder_on_worker_processes(tmp_path, program):
         workers = client.run(os.getpid)
     assert len(set(workers.values())) == 2 and os.getpid() not in workers.values()
     assert sorted(recovered) == paths
-    for path, (target, line) in recovered.items():
+    for path, (target, coding) in recovered.items():
         data = open(path, "rb").read()
         assert open(target, "rb").read() == program("g", data).output, path
-        assert f"-: {line}".encode() == program("G", data).output, path
+        assert program("G", data).output.decode().startswith(f"-: {coding}"), path

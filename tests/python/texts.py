@@ -22,8 +22,9 @@ def seven_bit(iso):
 
 
 def misread(utf8, coding):
-    """UTF-8 read as another coding and written out as UTF-8 again: mojibake."""
-    return utf8.decode(coding, errors="replace").encode()
+    """UTF-8 read as another coding and written out as UTF-8 again: mojibake. A byte the coding
+    leaves unassigned passes as the character of its number, as common decoders pass it."""
+    return "".join(bytes([b]).decode(coding, errors="ignore") or chr(b) for b in utf8).encode()
 
 
 def forms():
