@@ -43,14 +43,25 @@ struct ends {
     int input_file = -1;
     py::object reader;
 
+    // The output gathered straight into the bytes object that is returned: made large enough
+    // for most runs at the start, grown with the GIL where a run outgrows it, cut to size at the end.
     bool collect = false;
-    std::string collected;
+    py::object collected;
+    std::size_t used = 0;
     int output_file = -1;
     py::object writer;
 
     // A Python exception stopped the run: it is set again once the GIL is back.
     bool python_failed = false;
 };
+
+void resize(py::object& bytes, std::size_t size) {
+    PyObject* held = bytes.release().ptr();
+    // on failure it is freed, and null
+    const int failed = _PyBytes_Resize(&held, static_cast<Py_ssize_t>(size));
+    bytes = py::reinterpret_steal<py::object>(held);
+    if (failed) throw py::error_already_set();
+}
 
 // A read or write interrupted by a signal goes on, unless the signal's handler raised.
 bool go_on_after_signal(ends& run) {
@@ -102,7 +113,17 @@ std::ptrdiff_t read_input(void* user, void* buffer, std::size_t room) {
 int write_output(void* user, const void* data, std::size_t size) {
     ends& run = *static_cast<ends*>(user);
     if (run.collect) {
-        run.collected.append(static_cast<const char*>(data), size);
+        if (run.used + size > static_cast<std::size_t>(PyBytes_GET_SIZE(run.collected.ptr()))) {
+            py::gil_scoped_acquire locked;
+            try {
+                resize(run.collected, std::max(2 * run.used, run.used + size));
+            } catch (py::error_already_set& error) {
+                keep_exception(run, error);
+                return -1;
+            }
+        }
+        std::memcpy(PyBytes_AS_STRING(run.collected.ptr()) + run.used, data, size);
+        run.used += size;
         return 0;
     }
     if (run.output_file >= 0) {
@@ -171,7 +192,12 @@ py::tuple run_mode(const std::string& mode, py::handle source, py::handle target
     std::unique_ptr<zefta_converter, void (*)(zefta_converter*)> owned(converter, zefta_close);
     if (coding) check(zefta_name_coding(converter, coding->c_str()), "coding " + *coding);
     if (order) check(zefta_name_order(converter, order->c_str()), "order " + *order);
-    if (run.collect && run.memory) run.collected.reserve(run.memory->size());
+    if (run.collect) {
+        // UTF-8 from 8-bit text is at most twice as long, but for U+FFFD; G writes a line.
+        const std::size_t room = letter == 'G' || !run.memory ? 4096 : 2 * run.memory->size() + 4096;
+        run.collected = py::reinterpret_steal<py::object>(PyBytes_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(room)));
+        if (!run.collected) throw py::error_already_set();
+        }
 
     int status;
     uint64_t count = 0, first = 0;
@@ -185,7 +211,8 @@ py::tuple run_mode(const std::string& mode, py::handle source, py::handle target
     if (run.python_failed) throw py::error_already_set();
     check(status, status == ZEFTA_ERROR_READ ? "reading the input" : status == ZEFTA_ERROR_WRITE ? "writing the output" : "");
 
-    py::object output = run.collect ? py::object(py::bytes(run.collected)) : py::object(py::none());
+    if (run.collect) resize(run.collected, run.used);
+    py::object output = run.collect ? run.collected : py::object(py::none());
     py::object faults = std::strchr("uUwW", letter) ? py::object(py::make_tuple(count, first)) : py::object(py::none());
     py::object judged = letter == 'g' || letter == 'G' ? py::object(judgement_fields(judgement)) : py::object(py::none());
     return py::make_tuple(output, status, faults, judged);
