@@ -70,8 +70,13 @@ class NotConverted(Error):
             message = f"Can't convert {faults.count} {unit}s, the first at byte {faults.first}"
         super().__init__(message)
         self.status = _NOT_CONVERTED
+        self.mode = mode
         self.faults = faults
         self.output = output
+
+    def __reduce__(self):
+        # made again from its fields, as in another process of a pool or a cluster
+        return NotConverted, (self.mode, self.faults, self.output)
 
 
 def _check_errors(errors: str) -> None:

@@ -1,6 +1,7 @@
 """Wrong names, calls out of turn and failing files raise, and say why."""
 
 import io
+import pickle
 
 import pytest
 
@@ -117,3 +118,16 @@ def test_a_closed_descriptor_fails():
     with pytest.raises(zefta.Error) as raised:
         zefta.convert_file("d", 1_000_000, io.BytesIO())
     assert raised.value.status < 0
+
+
+def test_errors_cross_to_other_processes_whole():
+    # as a worker of a pool or a cluster sends them back
+    with pytest.raises(zefta.NotConverted) as not_converted:
+        zefta.convert("w", "€\n".encode())
+    with pytest.raises(zefta.ArgumentError) as argument:
+        zefta.convert("T", b"")
+    for raised in (not_converted.value, argument.value):
+        copy = pickle.loads(pickle.dumps(raised))
+        assert type(copy) is type(raised) and str(copy) == str(raised) and copy.status == raised.status
+    copy = pickle.loads(pickle.dumps(not_converted.value))
+    assert (copy.faults, copy.output) == (not_converted.value.faults, not_converted.value.output)
