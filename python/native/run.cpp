@@ -10,6 +10,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -24,6 +25,16 @@ std::ptrdiff_t read_descriptor(int file, void* buffer, std::size_t room) {
     return _read(file, buffer, static_cast<unsigned>(std::min<std::size_t>(room, 1u << 30)));
 #else
     return ::read(file, buffer, room);
+#endif
+}
+
+// A pipe or a socket, whose reader drains it as it is filled.
+bool is_pipe([[maybe_unused]] int file) {
+#ifdef _WIN32
+    return false;
+#else
+    struct stat status;
+    return fstat(file, &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode));
 #endif
 }
 
@@ -192,6 +203,7 @@ py::tuple run_mode(const std::string& mode, py::handle source, py::handle target
     std::unique_ptr<zefta_converter, void (*)(zefta_converter*)> owned(converter, zefta_close);
     if (coding) check(zefta_name_coding(converter, coding->c_str()), "coding " + *coding);
     if (order) check(zefta_name_order(converter, order->c_str()), "order " + *order);
+    if (run.output_file >= 0) check(zefta_set_output_pipe(converter, is_pipe(run.output_file)));
     if (run.collect) {
         // UTF-8 from 8-bit text is at most twice as long, but for U+FFFD; G writes a line.
         const std::size_t room = letter == 'G' || !run.memory ? 4096 : 2 * run.memory->size() + 4096;
