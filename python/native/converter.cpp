@@ -1,15 +1,6 @@
 #include "python/native/converter.h"
 
-#include <cstring>
-
 namespace zefta_python {
-
-namespace {
-
-bool judges(char mode) { return mode == 'g' || mode == 'G'; }
-bool faults_of(char mode) { return std::strchr("uUwW", mode) != nullptr; }
-
-}  // namespace
 
 converter::converter(const std::string& mode, std::optional<std::string> coding, std::optional<std::string> order)
     : mode_(mode_letter(mode)) {
@@ -40,7 +31,7 @@ py::bytes converter::feed(py::handle data) {
         status = converter_ ? zefta_feed(converter_, input.data(), input.size()) : ZEFTA_ERROR_STATE;
     }
     check_open();
-    check(status, "fed after the end");
+    check(status, status == ZEFTA_ERROR_STATE ? "fed after the end" : "");
     return output();
 }
 
@@ -54,12 +45,12 @@ py::bytes converter::finish() {
         hold.lock();
         status = converter_ ? zefta_finish(converter_) : ZEFTA_ERROR_STATE;
         int asked = ZEFTA_OK;
-        if (status >= 0 && faults_of(mode_)) asked = zefta_faults(converter_, &count, &first);
+        if (status >= 0 && counts_faults(mode_)) asked = zefta_faults(converter_, &count, &first);
         if (status >= 0 && judges(mode_)) asked = zefta_judgement_of(converter_, &judgement);
         if (asked < 0) status = asked;
     }
     check_open();
-    check(status, "finished twice");
+    check(status, status == ZEFTA_ERROR_STATE ? "finished twice" : "");
     finished_ = true;
     fault_count_ = count;
     first_fault_ = first;
@@ -81,7 +72,7 @@ void converter::close() {
 }
 
 py::object converter::faults() const {
-    if (!faults_of(mode_) || !finished_) return py::none();
+    if (!counts_faults(mode_) || !finished_) return py::none();
     return py::make_tuple(fault_count_, first_fault_);
 }
 

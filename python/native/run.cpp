@@ -217,16 +217,16 @@ py::tuple run_mode(const std::string& mode, py::handle source, py::handle target
     {
         py::gil_scoped_release unlocked;
         status = zefta_run(converter, read_input, write_output, &run);
-        if (status >= 0 && std::strchr("uUwW", letter)) zefta_faults(converter, &count, &first);
-        if (status >= 0 && (letter == 'g' || letter == 'G')) zefta_judgement_of(converter, &judgement);
+        if (status >= 0 && counts_faults(letter)) zefta_faults(converter, &count, &first);
+        if (status >= 0 && judges(letter)) zefta_judgement_of(converter, &judgement);
     }
     if (run.python_failed) throw py::error_already_set();
     check(status, status == ZEFTA_ERROR_READ ? "reading the input" : status == ZEFTA_ERROR_WRITE ? "writing the output" : "");
 
     if (run.collect) resize(run.collected, run.used);
     py::object output = run.collect ? run.collected : py::object(py::none());
-    py::object faults = std::strchr("uUwW", letter) ? py::object(py::make_tuple(count, first)) : py::object(py::none());
-    py::object judged = letter == 'g' || letter == 'G' ? py::object(judgement_fields(judgement)) : py::object(py::none());
+    py::object faults = counts_faults(letter) ? py::object(py::make_tuple(count, first)) : py::object(py::none());
+    py::object judged = judges(letter) ? py::object(judgement_fields(judgement)) : py::object(py::none());
     return py::make_tuple(output, status, faults, judged);
 }
 

@@ -23,6 +23,10 @@ void check(int status, const std::string& asked = "");
 // A mode as a letter: one character, else ArgumentError.
 char mode_letter(const std::string& mode);
 
+// u U w W count what they could not convert; g and G judge the text.
+inline bool counts_faults(char mode) { return mode == 'u' || mode == 'U' || mode == 'w' || mode == 'W'; }
+inline bool judges(char mode) { return mode == 'g' || mode == 'G'; }
+
 // The bytes of any object that offers them whole (bytes, bytearray, a contiguous memoryview),
 // held while the library reads them without the GIL.
 class bytes_view {
