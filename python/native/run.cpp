@@ -64,6 +64,8 @@ struct ends {
 
     // A Python exception stopped the run: it is set again once the GIL is back.
     bool python_failed = false;
+    // Why a descriptor's read or write failed.
+    int system_error = 0;
 };
 
 void resize(py::object& bytes, std::size_t size) {
@@ -100,7 +102,11 @@ std::ptrdiff_t read_input(void* user, void* buffer, std::size_t room) {
     if (run.input_file >= 0) {
         for (;;) {
             const std::ptrdiff_t got = read_descriptor(run.input_file, buffer, room);
-            if (got >= 0 || !go_on_after_signal(run)) return got < 0 ? -1 : got;
+            if (got >= 0) return got;
+            if (!go_on_after_signal(run)) {
+                run.system_error = errno;
+                return -1;
+            }
         }
     }
     py::gil_scoped_acquire locked;
@@ -143,6 +149,7 @@ int write_output(void* user, const void* data, std::size_t size) {
             const std::ptrdiff_t put = write_descriptor(run.output_file, rest, size);
             if (put < 0) {
                 if (go_on_after_signal(run)) continue;
+                run.system_error = errno;
                 return -1;
             }
             rest += put;
@@ -169,11 +176,17 @@ int write_output(void* user, const void* data, std::size_t size) {
     }
 }
 
+int descriptor(py::handle number) {
+    const int file = number.cast<int>();
+    if (file < 0) throw py::value_error("a file descriptor is 0 or more, not " + std::to_string(file));
+    return file;
+}
+
 void take_source(ends& run, py::handle source) {
     if (PyObject_CheckBuffer(source.ptr()))
         run.memory.emplace(source);
     else if (py::isinstance<py::int_>(source))
-        run.input_file = source.cast<int>();
+        run.input_file = descriptor(source);
     else if (py::hasattr(source, "readinto"))
         run.reader = py::reinterpret_borrow<py::object>(source);
     else
@@ -184,7 +197,7 @@ void take_target(ends& run, py::handle target) {
     if (target.is_none())
         run.collect = true;
     else if (py::isinstance<py::int_>(target))
-        run.output_file = target.cast<int>();
+        run.output_file = descriptor(target);
     else if (py::hasattr(target, "write"))
         run.writer = py::reinterpret_borrow<py::object>(target);
     else
@@ -209,7 +222,7 @@ py::tuple run_mode(const std::string& mode, py::handle source, py::handle target
         const std::size_t room = letter == 'G' || !run.memory ? 4096 : 2 * run.memory->size() + 4096;
         run.collected = py::reinterpret_steal<py::object>(PyBytes_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(room)));
         if (!run.collected) throw py::error_already_set();
-        }
+    }
 
     int status;
     uint64_t count = 0, first = 0;
@@ -221,7 +234,9 @@ py::tuple run_mode(const std::string& mode, py::handle source, py::handle target
         if (status >= 0 && judges(letter)) zefta_judgement_of(converter, &judgement);
     }
     if (run.python_failed) throw py::error_already_set();
-    check(status, status == ZEFTA_ERROR_READ ? "reading the input" : status == ZEFTA_ERROR_WRITE ? "writing the output" : "");
+    std::string asked = status == ZEFTA_ERROR_READ ? "reading the input" : status == ZEFTA_ERROR_WRITE ? "writing the output" : "";
+    if (run.system_error) asked += std::string(" (") + std::strerror(run.system_error) + ")";
+    check(status, asked);
 
     if (run.collect) resize(run.collected, run.used);
     py::object output = run.collect ? run.collected : py::object(py::none());

@@ -114,10 +114,19 @@ def test_a_non_blocking_file_that_has_nothing_fails():
         zefta.convert_file("d", io.BytesIO(b"abc\n"), NothingReady())
 
 
-def test_a_closed_descriptor_fails():
-    with pytest.raises(zefta.Error) as raised:
+def test_a_descriptor_that_fails_says_why(tmp_path):
+    with pytest.raises(zefta.Error, match=r"reading the input \(Bad file descriptor\)") as raised:
         zefta.convert_file("d", 1_000_000, io.BytesIO())
     assert raised.value.status < 0
+    with open(tmp_path / "in", "wb") as write_only:
+        with pytest.raises(zefta.Error, match="reading the input"):
+            zefta.convert_file("d", write_only.fileno(), io.BytesIO())
+    with open("/dev/full", "wb") as full:
+        with pytest.raises(zefta.Error, match=r"writing the output \(No space left on device\)"):
+            zefta.convert_file("d", io.BytesIO(b"abc\n"), full.fileno())
+    for source, target in ((-1, io.BytesIO()), (io.BytesIO(), -1)):
+        with pytest.raises(ValueError, match="file descriptor"):
+            zefta.convert_file("d", source, target)
 
 
 def test_errors_cross_to_other_processes_whole():
