@@ -52,6 +52,7 @@ void fed_input::run_engine() {
 }
 
 int fed_input::feed(const void* data, std::size_t size) {
+    if (size == 0) return ZEFTA_OK;
     if (!threaded_) {
         try {
             kept_.append(static_cast<const char*>(data), size);
@@ -87,6 +88,11 @@ int fed_input::finish() {
     }
     thread_.join();
     return status_;
+}
+
+bool fed_input::done() {
+    const std::lock_guard hold(lock_);
+    return done_;
 }
 
 std::string_view fed_input::take_output() {

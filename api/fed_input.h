@@ -1,6 +1,6 @@
-// A converter fed by its caller: the mode reads on a thread of its own, which waits for each
-// piece of the input as it comes, and its output is kept until the caller takes it. Where no
-// thread can start, the input is kept whole and converted when it ends.
+// A converter of g or G fed by its caller: the mode, which looks ahead, reads on a thread of its
+// own that waits for each piece of the input as it comes, and its output is kept until the
+// caller takes it. Where no thread can start, the input is kept whole and converted at its end.
 #pragma once
 
 #include <condition_variable>
@@ -30,6 +30,9 @@ public:
     // Returns once the mode has read all of it, or has ended: then with its status.
     int feed(const void* data, std::size_t size);
     int finish();
+
+    // The mode has run to its end.
+    bool done();
 
     // The output made since the last call; valid until the next call.
     std::string_view take_output();

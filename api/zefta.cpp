@@ -3,12 +3,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "api/fed_input.h"
 #include "convert/conversion.h"
+#include "convert/pushed_conversion.h"
+#include "convert/maps/map_kernel.h"
+#include "convert/utf8/utf8_kernel.h"
 
 namespace {
 
@@ -18,6 +23,56 @@ enum class phase { fresh, fed, finished };
 
 }  // namespace
 
+// A mode that needs no look ahead converts what is fed as it comes, with no thread: one that
+// converts every byte alone straight into the output, the others through their loops.
+struct direct_output {
+    // Grows without clearing what it adds: every byte of it is written before it is read.
+    struct bytes {
+        std::unique_ptr<unsigned char[]> data;
+        std::size_t size = 0, capacity = 0;
+        unsigned char* room(std::size_t n) {
+            if (size + n > capacity) {
+                capacity = std::max(size + n, 2 * capacity);
+                std::unique_ptr<unsigned char[]> larger(new unsigned char[capacity]);
+                if (size > 0) std::memcpy(larger.get(), data.get(), size);
+                data = std::move(larger);
+            }
+            return data.get() + size;
+        }
+    };
+
+    std::optional<map_kernel> map;
+    std::optional<utf8_kernel> to_utf8;
+    std::unique_ptr<pushed_conversion> pushed;
+    std::uint64_t offset = 0;  // of the next byte fed, for the faults
+    bytes pending, taken;
+
+    // The stream that a pushed loop writes through.
+    static bool append(void* self, const void* data, std::size_t size) {
+        bytes& out = static_cast<direct_output*>(self)->pending;
+        std::memcpy(out.room(size), data, size);
+        out.size += size;
+        return true;
+    }
+
+    void convert(const unsigned char* in, std::size_t size, conversion_faults& faults) {
+        if (pushed) return pushed->push(in, size);
+        if (map) {
+            unsigned char* out = pending.room(size);
+            if (size > 0) map_bytes(*map, in, out, size);
+            pending.size += size;
+            return;
+        }
+        // A piece at a time, so that the room for the longest output stays small.
+        for (std::size_t done = 0; done < size; done += block_size) {
+            const std::size_t n = std::min(block_size, size - done);
+            unsigned char* out = pending.room(3 * n + utf8_slack);
+            pending.size += zefta::to_utf8(*to_utf8, in + done, n, out, faults, offset + done);
+        }
+        offset += size;
+    }
+};
+
 struct zefta_converter {
     char letter;
     conversion_run run;
@@ -25,6 +80,7 @@ struct zefta_converter {
     phase now = phase::fresh;
     int status = ZEFTA_OK;
     fed_input fed;
+    std::optional<direct_output> direct;
 };
 
 namespace {
@@ -71,7 +127,7 @@ int name_kind(zefta_converter* z, const char* name, bool coding) {
 
 void copy_text(char* to, std::size_t room, std::string_view from) {
     const std::size_t n = std::min(room - 1, from.size());
-    std::memcpy(to, from.data(), n);
+    if (n > 0) std::memcpy(to, from.data(), n);
     to[n] = '\0';
 }
 
@@ -97,7 +153,6 @@ const char* zefta_status_text(int status) {
         case ZEFTA_ERROR_MEMORY: return "can't allocate memory";
         case ZEFTA_ERROR_READ: return "can't read the input";
         case ZEFTA_ERROR_WRITE: return "can't write the output";
-        case ZEFTA_ERROR_THREAD: return "can't start a thread";
         default: return "unknown status";
     }
 }
@@ -109,8 +164,22 @@ int zefta_open(zefta_converter** converter, char mode) {
     *converter = nullptr;
     const conversion_run run = find_conversion(mode);
     if (!run) return ZEFTA_ERROR_MODE;
-    auto* z = new (std::nothrow) zefta_converter{mode, run, {}, phase::fresh, ZEFTA_OK, {}};
+    auto* z = new (std::nothrow) zefta_converter{mode, run, {}, phase::fresh, ZEFTA_OK, {}, {}};
     if (!z) return ZEFTA_ERROR_MEMORY;
+    try {
+        if (const byte_map* map = byte_map_of(mode)) z->direct.emplace().map = prepare_kernel(*map);
+        if (const code_page* page = to_utf8_page_of(mode)) z->direct.emplace().to_utf8 = prepare_utf8_kernel(*page);
+        if (auto pushed = push_conversion(mode, z->state)) {
+            direct_output& d = z->direct.emplace();
+            d.pushed = std::move(pushed);
+            z->state.io.user = &d;
+            z->state.io.write = direct_output::append;
+        }
+    } catch (const std::bad_alloc&) {
+        delete z;
+        *converter = nullptr;
+        return ZEFTA_ERROR_MEMORY;
+    }
     *converter = z;
     return ZEFTA_OK;
 }
@@ -141,6 +210,15 @@ int zefta_feed(zefta_converter* converter, const void* data, size_t size) {
     if (!converter || (!data && size > 0)) return ZEFTA_ERROR_ARGUMENT;
     zefta_converter& z = *converter;
     if (z.now == phase::finished) return ZEFTA_ERROR_STATE;
+    if (z.direct) {
+        z.now = phase::fed;
+        try {
+            z.direct->convert(static_cast<const unsigned char*>(data), size, z.state.faults);
+        } catch (const std::bad_alloc&) {
+            return ZEFTA_ERROR_MEMORY;
+        }
+        return ZEFTA_OK;
+    }
     if (z.now == phase::fresh) {
         z.now = phase::fed;
         z.fed.start(z.state.io, [&z] { return run_to_end(z); });
@@ -152,6 +230,15 @@ int zefta_finish(zefta_converter* converter) {
     if (!converter) return ZEFTA_ERROR_ARGUMENT;
     zefta_converter& z = *converter;
     if (z.now == phase::finished) return ZEFTA_ERROR_STATE;
+    if (z.direct) {
+        z.now = phase::finished;
+        try {
+            if (z.direct->pushed) z.direct->pushed->finish();
+        } catch (const std::bad_alloc&) {
+            return z.status = ZEFTA_ERROR_MEMORY;
+        }
+        return z.status = status_after(z);
+    }
     if (z.now == phase::fresh) {
         z.now = phase::fed;
         z.fed.start(z.state.io, [&z] { return run_to_end(z); });
@@ -161,8 +248,21 @@ int zefta_finish(zefta_converter* converter) {
     return z.status;
 }
 
+int zefta_wants_input(const zefta_converter* converter) {
+    if (!converter || converter->now == phase::finished) return 0;
+    if (converter->direct || converter->now == phase::fresh) return 1;
+    return const_cast<zefta_converter*>(converter)->fed.done() ? 0 : 1;
+}
+
 const void* zefta_output(zefta_converter* converter, size_t* size) {
     if (!converter || !size) return nullptr;
+    if (converter->direct) {
+        direct_output& m = *converter->direct;
+        std::swap(m.taken, m.pending);
+        m.pending.size = 0;
+        *size = m.taken.size;
+        return m.taken.data.get();
+    }
     const std::string_view out = converter->fed.take_output();
     *size = out.size();
     return out.data();
@@ -236,7 +336,7 @@ int zefta_judge(const void* data, size_t size, const char* coding, const char* o
             [](void* user, void* buffer, size_t room) -> ptrdiff_t {
                 auto& m = *static_cast<memory*>(user);
                 const std::size_t n = std::min(room, m.left);
-                std::memcpy(buffer, m.at, n);
+                if (n > 0) std::memcpy(buffer, m.at, n);
                 m.at += n;
                 m.left -= n;
                 return static_cast<ptrdiff_t>(n);

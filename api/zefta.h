@@ -4,7 +4,9 @@
  * output that is ready after each call, and finish it; or hand it functions that read and write,
  * and it runs to the end of the input. A UTF-8 sequence or a line split between pieces comes out
  * as it would from the whole text. Converters share nothing: each may run on a thread of its
- * own. Nothing is printed and nothing ends the process; every call returns a status. */
+ * own. Nothing is printed and nothing ends the process; every call returns a status.
+ * A fed g or G reads on a thread of its own, as they look ahead; where no thread can start
+ * (WebAssembly without threads), it keeps what is fed and converts it all at the finish. */
 #ifndef ZEFTA_H
 #define ZEFTA_H
 
@@ -39,8 +41,7 @@ enum zefta_status {
     ZEFTA_ERROR_ARGUMENT = -5, /* a null pointer where one is needed */
     ZEFTA_ERROR_MEMORY = -6,
     ZEFTA_ERROR_READ = -7,   /* the read function failed */
-    ZEFTA_ERROR_WRITE = -8,  /* the write function failed */
-    ZEFTA_ERROR_THREAD = -9  /* no thread could start for a fed converter */
+    ZEFTA_ERROR_WRITE = -8   /* the write function failed */
 };
 
 /* A short text for a status, such as "no Hebrew found"; never null. */
@@ -69,6 +70,10 @@ ZEFTA_API int zefta_set_output_pipe(zefta_converter *converter, int is_pipe);
 
 /* The next piece of the input. Output that is ready can then be taken. */
 ZEFTA_API int zefta_feed(zefta_converter *converter, const void *data, size_t size);
+
+/* 0 once the mode has read all that it will, as G does after the start of its text: what is
+ * fed from then on changes nothing, and a caller may finish at once. 1 before. */
+ZEFTA_API int zefta_wants_input(const zefta_converter *converter);
 
 /* The input has ended: all of the output is ready. Returns the status of the whole run. */
 ZEFTA_API int zefta_finish(zefta_converter *converter);

@@ -1,5 +1,4 @@
 // zefta: converts Hebrew text between its codings, one mode letter over each file in turn.
-#include <charconv>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -41,12 +40,9 @@ void report_faults(zefta_converter* z, char letter, const char* name) {
     std::uint64_t count, first;
     if (zefta_faults(z, &count, &first) < 0 || count == 0) return;
     const std::string_view unit = letter == 'u' || letter == 'U' ? "byte" : "character";
-    char digits[24];
-    std::string message = "Can't convert ";
-    message.append(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);
+    std::string message = "Can't convert " + std::to_string(count);
     message.append(" ").append(unit).append(count == 1 ? ", at byte " : "s, the first at byte ");
-    message.append(digits, std::to_chars(digits, digits + sizeof digits, first).ptr);
-    message.append(", of file ");
+    message.append(std::to_string(first)).append(", of file ");
     complain(message, name);
 }
 

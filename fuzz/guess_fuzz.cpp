@@ -1,8 +1,5 @@
 // Arbitrary bytes through mode g: it never crashes, and its output is valid UTF-8 unless it
 // found no Hebrew, when it is the input unchanged.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -12,24 +9,6 @@
 #include "convert/utf8/utf8.h"
 
 namespace {
-
-int file_of(const unsigned char* data, std::size_t size) {
-    const int fd = memfd_create("guess", 0);
-    if (fd < 0 || write(fd, data, size) != static_cast<ssize_t>(size) || lseek(fd, 0, SEEK_SET) != 0) std::abort();
-    return fd;
-}
-
-std::string contents(int fd) {
-    std::string s;
-    char buf[4096];
-    lseek(fd, 0, SEEK_SET);
-    while (true) {
-        const ssize_t got = read(fd, buf, sizeof buf);
-        if (got < 0) std::abort();
-        if (got == 0) return s;
-        s.append(buf, static_cast<std::size_t>(got));
-    }
-}
 
 bool valid_utf8(const std::string& s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
@@ -44,17 +23,8 @@ bool valid_utf8(const std::string& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
-    const int in = file_of(data, size);
-    const int out = memfd_create("output", 0);
-    const int saved = dup(STDOUT_FILENO);
-    if (out < 0 || saved < 0 || dup2(out, STDOUT_FILENO) < 0) std::abort();
-    zefta::recover_hebrew({in, "fuzz"});
-    if (dup2(saved, STDOUT_FILENO) < 0) std::abort();
-    close(saved);
-    const std::string written = contents(out);
-    close(out);
-    close(in);
     const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::string written = zefta::recover_text(input);
     // One look-ahead holds it all, so one judgement, the one g makes, covers it.
     if (size <= zefta::look_ahead_size) {
         const bool hebrew = zefta::find_any_kind(input).coding != zefta::hebrew_coding::none;

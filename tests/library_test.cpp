@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,9 +48,7 @@ const std::vector<text_sample>& samples() {
 constexpr char converting_modes[] = "tdipkKeEqQxXrvuUwWlgG";
 
 std::string program_output(char mode, const std::string& input) {
-    const std::string path = testing::TempDir() + "library_input";
-    std::ofstream(path, std::ios::binary) << input;
-    return run_zefta({std::string(1, mode), path}).out;
+    return run_zefta({std::string(1, mode), zefta_test::file_with(input)}).out;
 }
 
 struct fed_result {

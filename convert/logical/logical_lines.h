@@ -15,45 +15,71 @@ namespace zefta {
 // line end stays at the end, and each line is read in the coding it is valid in.
 void logical_line(const unsigned char* in, std::size_t n, unsigned char* out, reorder_scratch& scratch);
 
-// The mode over any source: read(buf, room) gives 0 at the end, write(data, n) takes it all. Both
-// buffers hold cap bytes; a line longer than that is gathered in memory of its own.
+// Mode l a piece of input at a time, however it comes: the next bytes go to room(), took() writes
+// the lines that they complete, finish() the last. Both buffers hold cap bytes; a line longer
+// than that is gathered in memory of its own.
+class line_reorderer {
+public:
+    line_reorderer(unsigned char* in_buf, unsigned char* out_buf, std::size_t cap)
+        : in_(in_buf), out_(out_buf), cap_(cap) {}
+    unsigned char* room() const { return in_ + kept_; }
+    std::size_t room_size() const { return cap_ - kept_; }
+
+    template <class Write>
+    void took(std::size_t got, Write write) {
+        const std::size_t n = kept_ + got;
+        std::size_t start = 0;
+        if (!long_line_.empty()) {
+            const auto* line_feed = static_cast<const unsigned char*>(std::memchr(in_, '\n', n));
+            start = line_feed ? static_cast<std::size_t>(line_feed + 1 - in_) : n;
+            long_line_.insert(long_line_.end(), in_, in_ + start);
+            if (!line_feed) return;
+            put_long_line(write);
+        }
+        const std::size_t done = start + logical_complete_lines(in_ + start, n - start, out_ + start, scratch_);
+        if (done > start) write(out_ + start, done - start);
+        kept_ = n - done;
+        if (kept_ == cap_) {
+            long_line_.assign(in_, in_ + cap_);
+            kept_ = 0;
+        } else {
+            std::memmove(in_, in_ + done, kept_);
+        }
+    }
+
+    template <class Write>
+    void finish(Write write) {
+        if (!long_line_.empty()) {
+            put_long_line(write);
+        } else if (kept_ > 0) {
+            logical_line(in_, kept_, out_, scratch_);
+            write(out_, kept_);
+        }
+        kept_ = 0;
+    }
+
+private:
+    template <class Write>
+    void put_long_line(Write write) {
+        long_out_.resize(long_line_.size());
+        logical_line(long_line_.data(), long_line_.size(), long_out_.data(), scratch_);
+        write(long_out_.data(), long_out_.size());
+        long_line_.clear();
+    }
+
+    unsigned char *in_, *out_;
+    std::size_t cap_;
+    std::size_t kept_ = 0;  // the start of a line, carried to the front for the next piece
+    reorder_scratch scratch_;
+    std::vector<unsigned char> long_line_, long_out_;
+};
+
+// The mode over any source: read(buf, room) gives 0 at the end, write(data, n) takes it all.
 template <class Read, class Write>
 void logical_stream(unsigned char* in_buf, unsigned char* out_buf, std::size_t cap, Read read, Write write) {
-    reorder_scratch scratch;
-    std::vector<unsigned char> long_line, long_out;
-    auto put_long_line = [&] {
-        long_out.resize(long_line.size());
-        logical_line(long_line.data(), long_line.size(), long_out.data(), scratch);
-        write(long_out.data(), long_out.size());
-        long_line.clear();
-    };
-    std::size_t kept = 0;  // the start of a line, carried to the front for the next read
-    while (const std::size_t got = read(in_buf + kept, cap - kept)) {
-        const std::size_t n = kept + got;
-        std::size_t start = 0;
-        if (!long_line.empty()) {
-            const auto* line_feed = static_cast<const unsigned char*>(std::memchr(in_buf, '\n', n));
-            start = line_feed ? static_cast<std::size_t>(line_feed + 1 - in_buf) : n;
-            long_line.insert(long_line.end(), in_buf, in_buf + start);
-            if (!line_feed) continue;
-            put_long_line();
-        }
-        const std::size_t done = start + logical_complete_lines(in_buf + start, n - start, out_buf + start, scratch);
-        if (done > start) write(out_buf + start, done - start);
-        kept = n - done;
-        if (kept == cap) {
-            long_line.assign(in_buf, in_buf + cap);
-            kept = 0;
-        } else {
-            std::memmove(in_buf, in_buf + done, kept);
-        }
-    }
-    if (!long_line.empty()) {
-        put_long_line();
-    } else if (kept > 0) {
-        logical_line(in_buf, kept, out_buf, scratch);
-        write(out_buf, kept);
-    }
+    line_reorderer r(in_buf, out_buf, cap);
+    while (const std::size_t got = read(r.room(), r.room_size())) r.took(got, write);
+    r.finish(write);
 }
 
 // Does not close the input. A read error fails; the line it cut short is not written.

@@ -18,22 +18,45 @@ void reverse_chunk(const unsigned char* in, std::size_t n, unsigned char* out);
 // the bytes they hold; what follows is a chunk that needs more input.
 std::size_t reverse_complete_chunks(const unsigned char* in, std::size_t n, unsigned char* out);
 
+// The reversal a piece of input at a time, however it comes: the next bytes go to room(), took()
+// writes the chunks that they complete, finish() the last. Both buffers hold cap bytes, cap >
+// chunk_limit.
+class line_reverser {
+public:
+    line_reverser(unsigned char* in_buf, unsigned char* out_buf, std::size_t cap)
+        : in_(in_buf), out_(out_buf), cap_(cap) {}
+    unsigned char* room() const { return in_ + kept_; }
+    std::size_t room_size() const { return cap_ - kept_; }
+
+    template <class Write>
+    void took(std::size_t got, Write write) {
+        const std::size_t n = kept_ + got;
+        const std::size_t done = reverse_complete_chunks(in_, n, out_);
+        if (done > 0) write(out_, done);
+        kept_ = n - done;
+        std::memmove(in_, in_ + done, kept_);
+    }
+
+    template <class Write>
+    void finish(Write write) {
+        if (kept_ == 0) return;
+        reverse_chunk(in_, kept_, out_);
+        write(out_, kept_);
+        kept_ = 0;
+    }
+
+private:
+    unsigned char *in_, *out_;
+    std::size_t cap_;
+    std::size_t kept_ = 0;  // the start of a chunk, carried to the next piece
+};
+
 // The reversal over any source: read(buf, room) gives 0 at the end, write(data, n) takes it all.
-// Both buffers hold cap bytes, cap > chunk_limit.
 template <class Read, class Write>
 void reverse_stream(unsigned char* in_buf, unsigned char* out_buf, std::size_t cap, Read read, Write write) {
-    std::size_t kept = 0;  // the start of a chunk, carried to the next read
-    while (std::size_t got = read(in_buf + kept, cap - kept)) {
-        const std::size_t n = kept + got;
-        const std::size_t done = reverse_complete_chunks(in_buf, n, out_buf);
-        if (done > 0) write(out_buf, done);
-        kept = n - done;
-        std::memmove(in_buf, in_buf + done, kept);
-    }
-    if (kept > 0) {
-        reverse_chunk(in_buf, kept, out_buf);
-        write(out_buf, kept);
-    }
+    line_reverser r(in_buf, out_buf, cap);
+    while (const std::size_t got = read(r.room(), r.room_size())) r.took(got, write);
+    r.finish(write);
 }
 
 // Does not close the input. A read error fails; the chunk it cut short is not written.

@@ -23,23 +23,48 @@ void to_utf8_stream(const utf8_kernel& kernel, unsigned char* in, std::size_t ca
     }
 }
 
-// in holds cap > utf8_max_length bytes, out cap + utf8_slack. A character split between two
-// reads is carried to the front of in and decoded whole.
+// UTF-8 to the coding a piece of input at a time, however it comes: the next bytes go to room(),
+// took() writes what they complete, finish() the rest. in holds cap > utf8_max_length bytes,
+// out cap + utf8_slack. A character split between two pieces is carried to the front of in and
+// decoded whole.
+class utf8_decoding {
+public:
+    utf8_decoding(const utf8_kernel& kernel, unsigned char* in, std::size_t cap, unsigned char* out)
+        : kernel_(kernel), in_(in), out_(out), cap_(cap) {}
+    unsigned char* room() const { return in_ + kept_; }
+    std::size_t room_size() const { return cap_ - kept_; }
+
+    template <class Write>
+    void took(std::size_t got, Write write, conversion_faults& faults) {
+        const std::size_t n = kept_ + got;
+        const utf8_decoded d = from_utf8(kernel_, in_, n, false, out_, faults, offset_);
+        if (d.written > 0) write(out_, d.written);
+        kept_ = n - d.read;
+        std::memmove(in_, in_ + d.read, kept_);
+        offset_ += d.read;
+    }
+
+    template <class Write>
+    void finish(Write write, conversion_faults& faults) {
+        const utf8_decoded d = from_utf8(kernel_, in_, kept_, true, out_, faults, offset_);
+        if (d.written > 0) write(out_, d.written);
+        kept_ = 0;
+    }
+
+private:
+    utf8_kernel kernel_;
+    unsigned char *in_, *out_;
+    std::size_t cap_;
+    std::size_t kept_ = 0;
+    std::uint64_t offset_ = 0;
+};
+
 template <class Read, class Write>
 void from_utf8_stream(const utf8_kernel& kernel, unsigned char* in, std::size_t cap, unsigned char* out, Read read,
                       Write write, conversion_faults& faults) {
-    std::uint64_t offset = 0;
-    std::size_t kept = 0;
-    for (;;) {
-        const std::size_t got = read(in + kept, cap - kept);
-        const std::size_t n = kept + got;
-        const utf8_decoded d = from_utf8(kernel, in, n, got == 0, out, faults, offset);
-        if (d.written > 0) write(out, d.written);
-        if (got == 0) return;
-        kept = n - d.read;
-        std::memmove(in, in + d.read, kept);
-        offset += d.read;
-    }
+    utf8_decoding d(kernel, in, cap, out);
+    while (const std::size_t got = read(d.room(), d.room_size())) d.took(got, write, faults);
+    d.finish(write, faults);
 }
 
 }  // namespace zefta
