@@ -35,7 +35,7 @@ def main(arguments):
     from dask.distributed import Client, LocalCluster
 
     if len(arguments) not in (1, 2):
-        print(__doc__.strip().split("\n\n")[1], file=sys.stderr)
+        print("usage: " + __doc__.split("\n\n")[1].strip(), file=sys.stderr)
         return 2
     folder = arguments[0]
     if len(arguments) == 2:
