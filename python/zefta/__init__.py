@@ -45,9 +45,9 @@ class Faults(NamedTuple):
 
 class Judgement(NamedTuple):
     """What g finds, and G tells, from the start of a text."""
-    coding: str               # as G names it: "ISO 8859-8", "7-bit old PC Hebrew", "no Hebrew"
+    coding: str               # as G names it: "ISO Hebrew (ISO 8859-8)", "7-bit old PC Hebrew", "no Hebrew"
     misread: Tuple[str, ...]  # mojibake: the codings it was misread in, first first
-    order: str                # "logical", "visual", "letter-reversed", "word-reversed"
+    order: str                # "logical", "visual", "letter-reversed", "word-reversed"; "" without Hebrew
     words: int                # words weighed
     hebrew: int               # of them read as Hebrew, or read better in this order
     named: int                # 1 the coding, 2 the order, 3 both were named instead of judged
