@@ -79,13 +79,9 @@ def test_named_judgement_holds_what_g_prints(program, coding, order, name):
     assert_as_printed(zefta.detect(data, coding, order), printed)
 
 
-G_ALONE_COUNTS = pytest.mark.xfail(strict=True, reason="g's judgement of a text without Hebrew counts no words")
-
-
 @pytest.mark.parametrize("mode, name", [
     (mode, name) for mode in "gG" for name in ("7-bit", "iso visual", "mojibake of windows-1252", "english", "empty")
-    if not (mode == "g" and name == "english")
-] + [pytest.param("g", "english", marks=G_ALONE_COUNTS)])
+])
 def test_a_converters_judgement_is_detects(mode, name):
     data = TEXTS[name]
     with zefta.Converter(mode) as converter:
