@@ -233,15 +233,18 @@ TEST(Library, TheJudgementIsWhatGTells) {
     EXPECT_STREQ(j.coding, "no Hebrew");
     EXPECT_STREQ(j.order, "");
 
-    // g judges as it converts.
+    // g judges as it converts, a text without Hebrew too.
     zefta_converter* z;
-    ASSERT_EQ(zefta_open(&z, 'g'), ZEFTA_OK);
-    EXPECT_EQ(zefta_judgement_of(z, &j), ZEFTA_ERROR_STATE);
-    zefta_feed(z, text.data(), text.size());
-    zefta_finish(z);
-    ASSERT_EQ(zefta_judgement_of(z, &j), ZEFTA_OK);
-    EXPECT_EQ(line.substr(line.find(": ") + 2), j.line);
-    zefta_close(z);
+    for (const std::string& judged : {text, samples()[8].bytes}) {
+        ASSERT_EQ(zefta_open(&z, 'g'), ZEFTA_OK);
+        EXPECT_EQ(zefta_judgement_of(z, &j), ZEFTA_ERROR_STATE);
+        zefta_feed(z, judged.data(), judged.size());
+        zefta_finish(z);
+        ASSERT_EQ(zefta_judgement_of(z, &j), ZEFTA_OK);
+        const std::string told = program_output('G', judged);
+        EXPECT_EQ(told.substr(told.find(": ") + 2), j.line);
+        zefta_close(z);
+    }
     ASSERT_EQ(zefta_open(&z, 'v'), ZEFTA_OK);
     zefta_finish(z);
     EXPECT_EQ(zefta_judgement_of(z, &j), ZEFTA_ERROR_MODE);

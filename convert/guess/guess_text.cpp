@@ -95,11 +95,14 @@ void to_utf8_text(const utf8_kernel& kernel, std::string_view text, output_buffe
 // Copies stretches of the length of the look-ahead, each ended at a line end, until one of
 // them holds Hebrew: a file may start with English and turn to Hebrew later. Past the first,
 // a stretch needs more than a name or a phrase to turn the file to Hebrew.
+// A text with no Hebrew at all is judged by its start, as G judges it.
 text_kind copy_until_hebrew(line_source& src, output_buffer& out, const named_kind& named) {
+    text_kind first;
     for (bool late = false;; late = true) {
         std::string_view ahead = src.look_ahead(look_ahead_size);
-        if (ahead.empty()) return {};
+        if (ahead.empty()) return first;
         text_kind kind = find_any_kind(ahead, late);
+        if (!late) first = kind;
         if (kind.coding != hebrew_coding::none || (!late && find_typed_english(kind, ahead, named))) return kind;
         const std::size_t feed = ahead.rfind('\n');
         if (ahead.size() == look_ahead_size && feed != std::string_view::npos) ahead = ahead.substr(0, feed + 1);
