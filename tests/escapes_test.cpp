@@ -170,6 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "zefta: unknown option '--unescaped'; try 'zefta --help'\n", 1}),
     case_names);
 
+// In place, the file gets what g writes.
+TEST(Unescape, InPlaceReplacesWithTheUnescapedText) {
+    const std::string file = file_with(url);
+    EXPECT_EQ(run_zefta({"--unescape", "-i", "g", file}).status, 0);
+    EXPECT_EQ(read_file(file), "see he.wikipedia.org/wiki/שלום today\n");
+}
+
 // Escapes of every length across every place where the reading is cut: the text comes out as it
 // would whole, through the program's own blocks and through reads of a few bytes.
 TEST(Unescape, LongTextComesOutWhole) {
