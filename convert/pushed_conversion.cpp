@@ -11,13 +11,18 @@
 namespace zefta {
 namespace {
 
-// Each piece is copied into the loop's own buffer, room by room, as a read would fill it.
+// A piece is converted where it lies, but for what ends a line or character kept from the
+// piece before, or begins one kept for the next: those bytes go through the loop's own buffer,
+// as a read would fill it.
 template <class Loop>
-void push_into(Loop& loop, const unsigned char* data, std::size_t size, auto took) {
+void push_into(Loop& loop, const unsigned char* data, std::size_t size, auto took, auto took_in_place) {
     while (size > 0) {
-        const std::size_t n = std::min(size, loop.room_size());
-        std::memcpy(loop.room(), data, n);
-        took(n);
+        std::size_t n = took_in_place(data, size);
+        if (n == 0) {
+            n = loop.ends_kept(data, size);
+            std::memcpy(loop.room(), data, n);
+            took(n);
+        }
         data += n;
         size -= n;
     }
@@ -30,7 +35,9 @@ public:
         : c_(c), in_(make_block_buffer(block_size)), out_(make_block_buffer(block_size)),
           loop_(in_.get(), out_.get(), block_size) {}
     void push(const unsigned char* data, std::size_t size) override {
-        push_into(loop_, data, size, [this](std::size_t n) { loop_.took(n, block_writer(c_.io)); });
+        push_into(
+            loop_, data, size, [this](std::size_t n) { loop_.took(n, block_writer(c_.io)); },
+            [this](const unsigned char* in, std::size_t n) { return loop_.took_in_place(in, n, block_writer(c_.io)); });
     }
     void finish() override { loop_.finish(block_writer(c_.io)); }
 
@@ -46,7 +53,11 @@ public:
         : c_(c), in_(make_block_buffer(block_size)), out_(make_block_buffer(block_size + utf8_slack)),
           loop_(prepare_utf8_kernel(page), in_.get(), block_size, out_.get()) {}
     void push(const unsigned char* data, std::size_t size) override {
-        push_into(loop_, data, size, [this](std::size_t n) { loop_.took(n, block_writer(c_.io), c_.faults); });
+        push_into(
+            loop_, data, size, [this](std::size_t n) { loop_.took(n, block_writer(c_.io), c_.faults); },
+            [this](const unsigned char* in, std::size_t n) {
+                return loop_.took_in_place(in, n, block_writer(c_.io), c_.faults);
+            });
     }
     void finish() override { loop_.finish(block_writer(c_.io), c_.faults); }
 

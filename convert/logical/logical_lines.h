@@ -1,6 +1,7 @@
 // Mode l: every line of a visual-order text in logical order, of any length.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -45,6 +46,23 @@ public:
         } else {
             std::memmove(in_, in_ + done, kept_);
         }
+    }
+
+    // How much of data to copy to room() for the line kept to end: up to its line feed.
+    std::size_t ends_kept(const unsigned char* data, std::size_t n) const {
+        n = std::min(n, room_size());
+        const void* feed = std::memchr(data, '\n', n);
+        return feed ? static_cast<std::size_t>(static_cast<const unsigned char*>(feed) - data) + 1 : n;
+    }
+
+    // Where no line is kept, the whole lines of data[0, n) put in order where they lie, with no
+    // copy; 0 where a line is kept, or none is whole.
+    template <class Write>
+    std::size_t took_in_place(const unsigned char* data, std::size_t n, Write write) {
+        if (kept_ > 0 || !long_line_.empty()) return 0;
+        const std::size_t done = logical_complete_lines(data, std::min(n, cap_), out_, scratch_);
+        if (done > 0) write(out_, done);
+        return done;
     }
 
     template <class Write>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstring>
 
 #include "convert/io/text_stream.h"
@@ -35,6 +36,23 @@ public:
         if (done > 0) write(out_, done);
         kept_ = n - done;
         std::memmove(in_, in_ + done, kept_);
+    }
+
+    // How much of data to copy to room() for the chunk kept to end: up to its line feed.
+    std::size_t ends_kept(const unsigned char* data, std::size_t n) const {
+        n = std::min(n, room_size());
+        const void* feed = std::memchr(data, '\n', n);
+        return feed ? static_cast<std::size_t>(static_cast<const unsigned char*>(feed) - data) + 1 : n;
+    }
+
+    // Where no chunk is kept, the complete chunks of data[0, n) reversed where they lie, with no
+    // copy; 0 where a chunk is kept, or none is complete.
+    template <class Write>
+    std::size_t took_in_place(const unsigned char* data, std::size_t n, Write write) {
+        if (kept_ > 0) return 0;
+        const std::size_t done = reverse_complete_chunks(data, std::min(n, cap_), out_);
+        if (done > 0) write(out_, done);
+        return done;
     }
 
     template <class Write>

@@ -2,6 +2,7 @@
 // write(data, n) takes it all. Offsets in the faults count from the start of the input.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -42,6 +43,24 @@ public:
         kept_ = n - d.read;
         std::memmove(in_, in_ + d.read, kept_);
         offset_ += d.read;
+    }
+
+    // How much of data to copy to room() for the character kept to end: the rest of its bytes.
+    std::size_t ends_kept(const unsigned char* data, std::size_t n) const {
+        const unsigned char lead = kept_ > 0 ? in_[0] : data[0];
+        const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        return std::min({n, room_size(), length > kept_ ? length - kept_ : std::size_t{1}});
+    }
+
+    // Where no character is kept, what of data[0, n) decodes whole, decoded where it lies with
+    // no copy; 0 where a character is kept.
+    template <class Write>
+    std::size_t took_in_place(const unsigned char* data, std::size_t n, Write write, conversion_faults& faults) {
+        if (kept_ > 0) return 0;
+        const utf8_decoded d = from_utf8(kernel_, data, std::min(n, cap_), false, out_, faults, offset_);
+        if (d.written > 0) write(out_, d.written);
+        offset_ += d.read;
+        return d.read;
     }
 
     template <class Write>
