@@ -2,12 +2,14 @@
 
 namespace zefta_python {
 
-converter::converter(const std::string& mode, std::optional<std::string> coding, std::optional<std::string> order)
+converter::converter(const std::string& mode, std::optional<std::string> coding, std::optional<std::string> order,
+                     bool unescape)
     : mode_(mode_letter(mode)) {
     check(zefta_open(&converter_, mode_), py::repr(py::str(mode)));
     try {
         if (coding) check(zefta_name_coding(converter_, coding->c_str()), "coding " + *coding);
         if (order) check(zefta_name_order(converter_, order->c_str()), "order " + *order);
+        if (unescape) check(zefta_set_unescape(converter_, 1), "unescape");
     } catch (...) {
         zefta_close(converter_);
         converter_ = nullptr;
@@ -83,8 +85,9 @@ py::object converter::judgement() const {
 
 void add_converter(py::module_& module) {
     py::class_<converter>(module, "Converter", "One mode over one text, fed in pieces.")
-        .def(py::init<const std::string&, std::optional<std::string>, std::optional<std::string>>(),
-             py::arg("mode"), py::arg("coding") = py::none(), py::arg("order") = py::none())
+        .def(py::init<const std::string&, std::optional<std::string>, std::optional<std::string>, bool>(),
+             py::arg("mode"), py::arg("coding") = py::none(), py::arg("order") = py::none(),
+             py::arg("unescape") = false)
         .def("feed", &converter::feed, py::arg("data"),
              "Converts the next piece of the input; returns the output that is ready.")
         .def("finish", &converter::finish, "Ends the input; returns the rest of the output.")

@@ -15,7 +15,8 @@ namespace zefta_python {
 
 class converter {
 public:
-    converter(const std::string& mode, std::optional<std::string> coding, std::optional<std::string> order);
+    converter(const std::string& mode, std::optional<std::string> coding, std::optional<std::string> order,
+              bool unescape);
     ~converter();
     converter(const converter&) = delete;
     converter& operator=(const converter&) = delete;

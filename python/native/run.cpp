@@ -206,7 +206,7 @@ void take_target(ends& run, py::handle target) {
 
 // (output or None, status, faults or None, judgement or None)
 py::tuple run_mode(const std::string& mode, py::handle source, py::handle target,
-                   std::optional<std::string> coding, std::optional<std::string> order) {
+                   std::optional<std::string> coding, std::optional<std::string> order, bool unescape) {
     const char letter = mode_letter(mode);
     ends run;
     take_source(run, source);
@@ -216,6 +216,7 @@ py::tuple run_mode(const std::string& mode, py::handle source, py::handle target
     std::unique_ptr<zefta_converter, void (*)(zefta_converter*)> owned(converter, zefta_close);
     if (coding) check(zefta_name_coding(converter, coding->c_str()), "coding " + *coding);
     if (order) check(zefta_name_order(converter, order->c_str()), "order " + *order);
+    if (unescape) check(zefta_set_unescape(converter, 1), "unescape");
     if (run.output_file >= 0) check(zefta_set_output_pipe(converter, is_pipe(run.output_file)));
     if (run.collect) {
         // UTF-8 from 8-bit text is at most twice as long, but for U+FFFD; G writes a line.
@@ -265,7 +266,7 @@ py::tuple judge(py::handle data, std::optional<std::string> coding, std::optiona
 
 void add_run(py::module_& module) {
     module.def("run", &run_mode, py::arg("mode"), py::arg("source"), py::arg("target"),
-               py::arg("coding") = py::none(), py::arg("order") = py::none(),
+               py::arg("coding") = py::none(), py::arg("order") = py::none(), py::arg("unescape") = false,
                "One mode over the whole input: (output or None, status, faults or None, judgement or None).");
     module.def("judge", &judge, py::arg("data"), py::arg("coding") = py::none(), py::arg("order") = py::none(),
                "G's judgement of a whole text, as the tuple of its fields.");

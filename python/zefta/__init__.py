@@ -93,10 +93,13 @@ def _judgement(raw) -> Optional[Judgement]:
 
 
 def convert(mode: str, data, coding: Optional[str] = None, order: Optional[str] = None,
-            errors: str = "strict") -> bytes:
-    """The output of mode over the whole of data (bytes, bytearray or a memoryview)."""
+            errors: str = "strict", unescape: bool = False) -> bytes:
+    """The output of mode over the whole of data (bytes, bytearray or a memoryview).
+
+    unescape, for g and G, is the program's --unescape: Hebrew behind escapes (%D7%A9, &#1513;,
+    \\u05e9) is made characters first."""
     _check_errors(errors)
-    output, _, faults, _ = _zefta.run(mode, data, None, coding, order)
+    output, _, faults, _ = _zefta.run(mode, data, None, coding, order, unescape)
     faults = _faults(faults)
     if faults and faults.count and errors == "strict":
         raise NotConverted(mode, faults, output)
@@ -104,28 +107,32 @@ def convert(mode: str, data, coding: Optional[str] = None, order: Optional[str] 
 
 
 def recover(data, coding: Optional[str] = None, order: Optional[str] = None,
-            errors: str = "strict") -> str:
+            errors: str = "strict", unescape: bool = False) -> str:
     """Mode g: any Hebrew text to a str in logical order.
 
     g leaves a text with no Hebrew as it was, which need not be UTF-8: errors is that of
     bytes.decode ("strict", "replace", "surrogateescape", ...)."""
-    return convert("g", data, coding, order).decode("utf-8", errors)
+    return convert("g", data, coding, order, unescape=unescape).decode("utf-8", errors)
 
 
-def detect(data, coding: Optional[str] = None, order: Optional[str] = None) -> Judgement:
+def detect(data, coding: Optional[str] = None, order: Optional[str] = None,
+           unescape: bool = False) -> Judgement:
     """Mode G's judgement of a text: its coding, order, how sure, and the plain modes."""
+    if unescape:
+        return _judgement(_zefta.run("G", data, None, coding, order, True)[3])
     return Judgement(*_zefta.judge(data, coding, order))
 
 
 def convert_file(mode: str, source, target, coding: Optional[str] = None,
-                 order: Optional[str] = None, errors: str = "strict") -> Optional[Judgement]:
+                 order: Optional[str] = None, errors: str = "strict",
+                 unescape: bool = False) -> Optional[Judgement]:
     """Runs mode from source to target to the end of the input, in pieces.
 
     source is a binary file (its readinto is called) or a file descriptor, target a binary file
     (its write) or a file descriptor; a descriptor is read or written without the GIL, as the
     program does. Returns the judgement for g and G, else None."""
     _check_errors(errors)
-    _, _, faults, judgement = _zefta.run(mode, source, target, coding, order)
+    _, _, faults, judgement = _zefta.run(mode, source, target, coding, order, unescape)
     faults = _faults(faults)
     if faults and faults.count and errors == "strict":
         raise NotConverted(mode, faults, None)
@@ -145,9 +152,9 @@ class Converter(_zefta.Converter):
     last piece. Leaving the with block frees the converter, finished or not."""
 
     def __init__(self, mode: str, coding: Optional[str] = None, order: Optional[str] = None,
-                 errors: str = "strict"):
+                 errors: str = "strict", unescape: bool = False):
         _check_errors(errors)
-        super().__init__(mode, coding, order)
+        super().__init__(mode, coding, order, unescape)
         self._errors = errors
 
     def finish(self) -> bytes:

@@ -21,8 +21,8 @@ class Run:
         self.status = completed.returncode
 
 
-def run_program(mode, data, coding=None, order=None):
-    words = [PROGRAM]
+def run_program(mode, data, coding=None, order=None, unescape=False):
+    words = [PROGRAM] + (["--unescape"] if unescape else [])
     if coding:
         words += ["-f", coding]
     if order:

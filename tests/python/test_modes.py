@@ -52,6 +52,27 @@ def test_named_coding_and_order_as_the_program(program, mode, coding, order, nam
     assert zefta.convert(mode, data, coding, order) == program(mode, data, coding, order).output
 
 
+ESCAPED = [
+    b"https://he.wikipedia.org/wiki/%D7%A9%D7%9C%D7%95%D7%9D\n",
+    b"<p>&#1513;&#1500;&#1493;&#1501; &#x5E2;&#x5D5;&#x5DC;&#x5DD;</p>\n",
+    b'{"name": "\\u05e9\\u05dc\\u05d5\\u05dd", "old": "%F9%EC%E5%ED"}\n',
+    b"no escapes here, 100% plain\n",
+]
+
+
+@pytest.mark.parametrize("data", ESCAPED)
+def test_unescape_as_the_programs_option(program, data):
+    for mode in "gG":
+        expected = program(mode, data, unescape=True).output
+        assert zefta.convert(mode, data, unescape=True) == expected
+        with zefta.Converter(mode, unescape=True) as converter:
+            assert converter.feed(data[:7]) + converter.feed(data[7:]) + converter.finish() == expected
+    assert zefta.recover(data, unescape=True) == program("g", data, unescape=True).output.decode()
+    assert zefta.detect(data, unescape=True).line == program("G", data, unescape=True).output.decode()[3:]
+    with pytest.raises(zefta.ArgumentError):
+        zefta.convert("u", data, unescape=True)
+
+
 @pytest.mark.parametrize("name", ["utf-8", "7-bit", "iso visual", "keyboard", "mojibake of windows-1252"])
 def test_recover_is_g_as_text(program, name):
     assert zefta.recover(FORMS[name]) == program("g", FORMS[name]).output.decode()
