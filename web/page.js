@@ -24,15 +24,17 @@ const zeftaPage = (() => {
     return at;
   }
 
-  // g's output and G's line for bytes, with the coding and the order named or "judge".
-  function recover(bytes, coding = 'judge', order = 'judge', name = '-') {
+  // g's output and G's line for bytes, with the coding and the order named or "judge", and the
+  // escapes of Hebrew undone where asked.
+  function recover(bytes, coding = 'judge', order = 'judge', name = '-', unescape = false) {
     const places = [];
     try {
       const data = library._malloc(Math.max(bytes.length, 1));
       places.push(data, ...[coding, order, name].map(cString));
       if (places.includes(0)) return failed(outOfMemory);
       library.HEAPU8.set(bytes, data);
-      const status = library._zefta_page_recover(data, bytes.length, ...places.slice(1));
+      const [codingAt, orderAt, nameAt] = places.slice(1);
+      const status = library._zefta_page_recover(data, bytes.length, codingAt, orderAt, unescape ? 1 : 0, nameAt);
       const at = library._zefta_page_output();
       return {
         status,
@@ -69,7 +71,7 @@ const zeftaPage = (() => {
     shown = new Uint8Array(0);
     if (source.bytes.length > 0 || source.name !== '-') {
       try {
-        const r = recover(source.bytes, $('coding').value, $('order').value, source.name);
+        const r = recover(source.bytes, $('coding').value, $('order').value, source.name, $('unescape').checked);
         if (r.status >= 0) shown = r.output;
         line = r.status < 0 ? 'zefta: ' + r.statusText : r.line.replace(/\n$/, '');
       } catch (error) {  // the module stopped, as where its memory could not grow
@@ -144,6 +146,7 @@ const zeftaPage = (() => {
   $('paste').addEventListener('paste', paste);
   $('coding').addEventListener('change', show);
   $('order').addEventListener('change', show);
+  $('unescape').addEventListener('change', show);
   $('copy').addEventListener('click', copy);
   // Emptied once read, so that the same file chosen again is read again.
   $('file').addEventListener('change', () => {

@@ -24,9 +24,10 @@ void take_output(zefta_converter* c, std::string& out) {
 // Everything the converter writes, fed the text in one piece: without threads it converts at
 // zefta_finish.
 int convert(zefta_converter* c, const void* data, std::size_t size, const char* coding, const char* order,
-            std::string& out) {
+            bool unescape, std::string& out) {
     int status = named(coding) ? zefta_name_coding(c, coding) : ZEFTA_OK;
     if (status == ZEFTA_OK && named(order)) status = zefta_name_order(c, order);
+    if (status == ZEFTA_OK && unescape) status = zefta_set_unescape(c, 1);
     if (status == ZEFTA_OK && size > 0) status = zefta_feed(c, data, size);
     if (status < 0) return status;
     take_output(c, out);
@@ -35,13 +36,13 @@ int convert(zefta_converter* c, const void* data, std::size_t size, const char* 
     return status;
 }
 
-int run(char mode, const void* data, std::size_t size, const char* coding, const char* order, const char* name,
-        std::string& out) {
+int run(char mode, const void* data, std::size_t size, const char* coding, const char* order, bool unescape,
+        const char* name, std::string& out) {
     out.clear();
     zefta_converter* c = nullptr;
     int status = zefta_open(&c, mode);
     if (status == ZEFTA_OK && mode == 'G') status = zefta_set_name(c, name);
-    if (status == ZEFTA_OK) status = convert(c, data, size, coding, order, out);
+    if (status == ZEFTA_OK) status = convert(c, data, size, coding, order, unescape, out);
     if (c) zefta_close(c);
     return status;
 }
@@ -51,12 +52,13 @@ int run(char mode, const void* data, std::size_t size, const char* coding, const
 extern "C" {
 
 // g's status, or G's where g converted and G failed or found no Hebrew. name is the file's, or
-// "-" for a pasted text.
-int zefta_page_recover(const void* data, std::size_t size, const char* coding, const char* order, const char* name) {
+// "-" for a pasted text; unescape is the program's --unescape.
+int zefta_page_recover(const void* data, std::size_t size, const char* coding, const char* order, int unescape,
+                       const char* name) {
     try {
-        const int recovered = run('g', data, size, coding, order, name, output);
+        const int recovered = run('g', data, size, coding, order, unescape != 0, name, output);
         if (recovered < 0) return recovered;
-        const int judged = run('G', data, size, coding, order, name, line);
+        const int judged = run('G', data, size, coding, order, unescape != 0, name, line);
         return judged == ZEFTA_OK ? recovered : judged;
     } catch (const std::bad_alloc&) {  // the copies of the output, past what the memory can grow to
         output = std::string();

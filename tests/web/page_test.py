@@ -92,6 +92,14 @@ class PageTest(unittest.TestCase):
     def setUp(self):
         self.name('coding', 'judge')
         self.name('order', 'judge')
+        self.unescape(False)
+
+    def unescape(self, on):
+        self.browser.evaluate(f'''(() => {{
+            const box = document.getElementById('unescape');
+            box.checked = {js(on)};
+            box.dispatchEvent(new Event('change'));
+        }})()''')
 
     def name(self, select, value):
         self.browser.evaluate(f'''(() => {{
@@ -211,6 +219,17 @@ class PageTest(unittest.TestCase):
         self.name('coding', 'pc')
         self.name('order', 'visual')
         self.assert_shows(data, 'letter.862', named_options('pc', 'visual'))
+
+    def test_escapes_undone_where_asked(self):
+        for text in ('https://he.wikipedia.org/wiki/%D7%A9%D7%9C%D7%95%D7%9D\n',
+                     '<p>&#1513;&#1500;&#1493;&#1501; &#x5E2;&#x5D5;&#x5DC;&#x5DD;</p>\n',
+                     '{"name": "\\u05e9\\u05dc\\u05d5\\u05dd"}\n'):
+            with self.subTest(text=text):
+                self.paste(text)
+                self.assert_shows(text.encode(), '-')
+                self.unescape(True)
+                self.assert_shows(text.encode(), '-', ['--unescape'])
+                self.unescape(False)
 
     def option_values(self, select):
         return self.browser.evaluate(
