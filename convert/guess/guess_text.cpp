@@ -10,6 +10,7 @@
 #include "convert/guess/costs.h"
 #include "convert/guess/line_source.h"
 #include "convert/guess/mojibake.h"
+#include "convert/mail/mail_stream.h"
 #include "convert/guess/named_kind.h"
 #include "convert/guess/pdf_order.h"
 #include "convert/guess/text_kind.h"
@@ -416,10 +417,8 @@ void pdf_stream(line_source& src, const text_kind& kind, output_buffer& out) {
     }
 }
 
-}  // namespace
-
-void recover_hebrew(conversion& c) {
-    line_source src(c.io);
+// Any text but a mail.
+void recover_plain(conversion& c, line_source& src) {
     output_buffer out(c.io);
     // A coding named is converted from the start: no stretch before the Hebrew is left as it was.
     text_kind kind = c.named.coding ? named_text_kind(src.look_ahead(look_ahead_size), c.named)
@@ -446,6 +445,15 @@ void recover_hebrew(conversion& c) {
     }
 }
 
+}  // namespace
+
+void recover_hebrew(conversion& c) {
+    line_source src(c.io);
+    if (const mail_form form = mail_form_of(src.look_ahead(look_ahead_size)); form != mail_form::none)
+        return recover_mail(src, form, c);
+    recover_plain(c, src);
+}
+
 std::string recover_text(std::string_view text, const named_kind& named) {
     struct memory {
         std::string_view in;
@@ -465,7 +473,8 @@ std::string recover_text(std::string_view text, const named_kind& named) {
         static_cast<memory*>(user)->out.append(static_cast<const char*>(data), size);
         return true;
     };
-    recover_hebrew(c);
+    line_source src(c.io);
+    recover_plain(c, src);
     return std::move(m.out);
 }
 
