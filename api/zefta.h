@@ -32,7 +32,8 @@ extern "C" {
 /* Below zero a call failed; above zero the text was converted to its end, with a caveat. */
 enum zefta_status {
     ZEFTA_OK = 0,
-    ZEFTA_NOT_CONVERTED = 1, /* u, U, w, W: some input had no place in the coding; see zefta_faults */
+    ZEFTA_NOT_CONVERTED = 1, /* u, U, w, W: some input had no place in the coding; g: a mail's
+                              * part was left as it was; see zefta_faults */
     ZEFTA_NO_HEBREW = 2,     /* G: the text holds no Hebrew */
     ZEFTA_ERROR_MODE = -1,   /* no mode has this letter, or it names a screen */
     ZEFTA_ERROR_NAME = -2,   /* a coding or order that has no such name */
@@ -93,7 +94,9 @@ typedef int (*zefta_write_function)(void *user, const void *data, size_t size);
 ZEFTA_API int zefta_run(zefta_converter *converter, zefta_read_function read, zefta_write_function write, void *user);
 
 /* u, U, w, W after the end: how many bytes (u, U) or characters (w, W) had no place, and the
- * byte offset in the input of the first, counted from 0. */
+ * byte offset in the input of the first, counted from 0. g: how many parts of a mail it left as
+ * they were (not decodable, in an unknown charset, or longer than it holds), and where the body
+ * of the first starts. */
 ZEFTA_API int zefta_faults(const zefta_converter *converter, uint64_t *count, uint64_t *first);
 
 /* What g finds, or G tells, from the start of a text. */

@@ -39,7 +39,8 @@ std::string_view first_character(const char* word) {
 void report_faults(zefta_converter* z, char letter, const char* name) {
     std::uint64_t count, first;
     if (zefta_faults(z, &count, &first) < 0 || count == 0) return;
-    const std::string_view unit = letter == 'u' || letter == 'U' ? "byte" : "character";
+    std::string_view unit = letter == 'u' || letter == 'U' ? "byte" : "character";
+    if (letter == 'g') unit = "mail part";  // g leaves a part of a mail as it was where it cannot read it
     std::string message = "Can't convert " + std::to_string(count);
     message.append(" ").append(unit).append(count == 1 ? ", at byte " : "s, the first at byte ");
     message.append(std::to_string(first)).append(", of file ");

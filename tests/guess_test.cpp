@@ -547,7 +547,11 @@ TEST(Guess, OneLongLineOfHebrewAfterAMailsHeadersIsFound) {
         "Date: Mon, 3 May 1999 10:00:00 +0300\nMessage-ID: <123@example.org>\nMIME-Version: 1.0\n"
         "Content-Type: text/plain; charset=us-ascii\nX-Mailer: mutt 1.2\n\n";
     const std::string file = file_with(headers + "dtbiyd ypward lngx zzwiim agcx diyiaez\n");
-    EXPECT_EQ(run_zefta({"g", file}).out, headers + "הפגישה שנקבעה למחר תתקיים בחדר הישיבות\n");
+    // Read as a mail, whose text part now says what it holds.
+    std::string utf8_headers = headers;
+    utf8_headers.replace(utf8_headers.find("us-ascii"), 8, "utf-8");
+    utf8_headers.insert(utf8_headers.size() - 1, "Content-Transfer-Encoding: 8bit\n");
+    EXPECT_EQ(run_zefta({"g", file}).out, utf8_headers + "הפגישה שנקבעה למחר תתקיים בחדר הישיבות\n");
     EXPECT_EQ(run_zefta({"G", file}).status, 0);
 }
 

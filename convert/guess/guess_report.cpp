@@ -8,6 +8,7 @@
 #include "convert/guess/line_source.h"
 #include "convert/guess/jumble_reading.h"
 #include "convert/guess/mojibake.h"
+#include "convert/mail/mail_stream.h"
 #include "convert/guess/named_kind.h"
 #include "convert/guess/pdf_order.h"
 #include "convert/guess/text_kind.h"
@@ -153,6 +154,7 @@ void report_hebrew(conversion& c) {
     line_source src(input.stream());
     const std::string_view start = src.look_ahead(look_ahead_size);
     if (c.io.read_failed) return;  // unread, it has no coding to tell
+    if (const mail_form form = mail_form_of(start); form != mail_form::none) return report_mail(src, form, c);
     c.judgement = judge_hebrew(start, c.named, input.unescaped() > 0);
     c.judged = true;
     const std::string line = c.name + ": " + c.judgement.line;

@@ -11,6 +11,7 @@
 #include "convert/guess/guess_input.h"
 #include "convert/guess/line_source.h"
 #include "convert/guess/mojibake.h"
+#include "convert/mail/mail_stream.h"
 #include "convert/guess/named_kind.h"
 #include "convert/guess/pdf_order.h"
 #include "convert/guess/text_kind.h"
@@ -417,18 +418,15 @@ void pdf_stream(line_source& src, const text_kind& kind, output_buffer& out) {
     }
 }
 
-}  // namespace
-
-void recover_hebrew(conversion& c) {
-    guess_input input(c.io, c.named);
-    line_source src(input.stream());
+// Any text but a mail; input, where there is one, says whether escapes were undone.
+void recover_plain(conversion& c, line_source& src, const guess_input* input) {
     output_buffer out(c.io);
     // A coding named is converted from the start: no stretch before the Hebrew is left as it was.
     text_kind kind = c.named.coding ? named_text_kind(src.look_ahead(look_ahead_size), c.named)
                                     : with_named_order(copy_until_hebrew(src, out, c.named), c.named);
     const std::string_view start = src.look_ahead(look_ahead_size);
     const bool typed_english = find_typed_english(kind, start, c.named);
-    c.judgement = describe_kind(kind, typed_english, start, c.named, input.unescaped() > 0);
+    c.judgement = describe_kind(kind, typed_english, start, c.named, input && input->unescaped() > 0);
     c.judged = true;
     if (typed_english) return typed_english_stream(src, kind.coding, out);
     const bool visual = kind.order == text_order::visual;
@@ -446,6 +444,16 @@ void recover_hebrew(conversion& c) {
             if (!visual) return eight_bit_stream(src, page_of(kind.coding), out);
             return visual_stream(src, kind, out);
     }
+}
+
+}  // namespace
+
+void recover_hebrew(conversion& c) {
+    guess_input input(c.io, c.named);
+    line_source src(input.stream());
+    if (const mail_form form = mail_form_of(src.look_ahead(look_ahead_size)); form != mail_form::none)
+        return recover_mail(src, form, c);
+    recover_plain(c, src, &input);
 }
 
 std::string recover_text(std::string_view text, const named_kind& named) {
@@ -467,7 +475,8 @@ std::string recover_text(std::string_view text, const named_kind& named) {
         static_cast<memory*>(user)->out.append(static_cast<const char*>(data), size);
         return true;
     };
-    recover_hebrew(c);
+    line_source src(c.io);
+    recover_plain(c, src, nullptr);
     return std::move(m.out);
 }
 

@@ -105,6 +105,15 @@ std::string order_names() {
 }
 
 text_kind named_text_kind(std::string_view from_start, const named_kind& named) {
+    // Both named, the letters are weighed only for what jumble's words tell; a mail's parts
+    // come so by the thousand.
+    const bool jumble = named.coding == hebrew_coding::seven_bit || named.coding == hebrew_coding::keyboard;
+    if (named.coding && named.order && !jumble) {
+        text_kind kind;
+        kind.coding = *named.coding;
+        kind.order = *named.order;
+        return kind;
+    }
     return with_named_order(named.coding ? find_text_kind_as(*named.coding, from_start) : find_any_kind(from_start), named);
 }
 

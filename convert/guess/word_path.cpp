@@ -87,12 +87,14 @@ inline void jumble_decoder::remember_reading(const word& w) {
     k.hebrew_gain = static_cast<std::int16_t>(k.hebrew_gain + (w.hebrew ? step : -step));
 }
 
-// The tables of a decoder that has ended, for the next: clearing them again costs less than the
-// new pages that the system would clear.
+// The tables of decoders that have ended, for the next, a few for decoders side by side (a
+// mail's parts are read so): clearing them again costs less than the new pages that the system
+// would clear.
 struct jumble_decoder::spare_tables {
+    static constexpr std::size_t most = 16;
     std::mutex lock;
-    std::vector<known_word> known;
-    std::vector<latin_word> latin_known;
+    std::vector<std::vector<known_word>> known;
+    std::vector<std::vector<latin_word>> latin_known;
 };
 
 jumble_decoder::spare_tables& jumble_decoder::spare() {
@@ -103,18 +105,21 @@ jumble_decoder::spare_tables& jumble_decoder::spare() {
 jumble_decoder::~jumble_decoder() {
     spare_tables& s = spare();
     const std::lock_guard hold(s.lock);
-    if (known_.capacity() > s.known.capacity()) known_.swap(s.known);
-    if (latin_known_.capacity() > s.latin_known.capacity()) latin_known_.swap(s.latin_known);
+    if (!known_.empty() && s.known.size() < spare_tables::most) s.known.push_back(std::move(known_));
+    if (!latin_known_.empty() && s.latin_known.size() < spare_tables::most) s.latin_known.push_back(std::move(latin_known_));
 }
 
 namespace {
 
 // The tables' empty entries are zero bytes.
 template <class Table>
-void take_spare(Table& table, Table& spare, std::mutex& lock, std::size_t size) {
+void take_spare(Table& table, std::vector<Table>& spares, std::mutex& lock, std::size_t size) {
     {
         const std::lock_guard hold(lock);
-        table.swap(spare);
+        if (!spares.empty()) {
+            table.swap(spares.back());
+            spares.pop_back();
+        }
     }
     if (table.size() != size) table.resize(size);
     else std::memset(static_cast<void*>(table.data()), 0, size * sizeof table[0]);
