@@ -95,7 +95,8 @@ inline constexpr double order_clamp_bits = 12;
 // But a word in the list one way and in no list the other outweighs one word read better
 // backwards, as עובדת against הסיסמה.
 inline constexpr double order_listed_bits = 8;
-// Most text is in logical order: a word or two that read alike both ways, as לא and אל, stay so.
+// Most text is in logical order: a word or two that read alike both ways, as לא and אל, stay so;
+// where the ends of its lines show visual order, they lean to it by as much.
 inline constexpr double order_visual_bits = 3;
 
 // One short line of jumble (short_text).
