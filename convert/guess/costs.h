@@ -120,6 +120,8 @@ inline constexpr double whole_line_lean_bits = 40;
 // Short words are left alone: "נט" reads as "by", "סן" as "xi".
 inline constexpr double lone_typed_english_bits = 6;
 inline constexpr std::size_t lone_typed_english_letters = 4;
+// A line is typed in English where its words of it are this many times those left Hebrew.
+inline constexpr std::size_t typed_english_line_share = 2;
 
 // Mojibake undone (mojibake).
 
