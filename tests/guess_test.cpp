@@ -826,6 +826,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "דרוש שופט/ת ו פועל/ת\nתן/י שם לפאים במפת/ות"},
         hard_case{"the comma's key after a number in Hebrew, an apostrophe in English or closing a quote", "comma_key_after_number decide", true, false,
                   "vev 20' 30 tu 40\nit is 20' long\nvgrl `-1' nbyrk '0'", "הקה 20, 30 או 40\nit is 20' long\nהערך `-1' מנטרל '0'"},
+        hard_case{"the apostrophe's key closing a quoted placeholder", "comma_key_after_number", true, false,
+                  "vprhy '$1' bnje\nvgcr, t, '%1' tk '%2'", "הפריט '$1' נמחק\nהעברת את '%1' אל '%2'"},
         hard_case{"a comma after a number in 7-bit text", "marks_by_number", false, false, "dxwd 20, 30 `e 40", "הרקה 20, 30 או 40"},
         hard_case{"visual order reads Hebrew words from their end", "learn", false, true, "uaewd ly mely",
                   "ץבוקה לש םולש"}),

@@ -1,4 +1,5 @@
-// g and G on a short message alone, one to three words on one line, through the built program.
+// g and G on a short message alone, one to three words on one line, and on a word or two of Hebrew
+// among English lines, through the built program.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +36,11 @@ TEST_P(ShortLines, ThroughStandardInput) {
 const std::string password_iso = "\xE4\xF1\xE9\xF1\xEE\xE4 \xEC\xE0 \xF2\xE5\xE1\xE3\xFA\n";
 const std::string password_pc = "\x84\x91\x89\x91\x8E\x84 \x8C\x80 \x92\x85\x81\x83\x9A\n";
 
+// English lines in visual order, their stops at their starts, before "היכרות" read backwards, which
+// reads as well as it does forward.
+const std::string visual_english = ".Adding the line will trigger it\n:A document might not print because of\n";
+const std::string visual_word_iso = visual_english + "\xFA\xE5\xF8\xEB\xE9\xE4\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Table, ShortLines,
     testing::Values(
@@ -61,7 +67,19 @@ INSTANTIATE_TEST_SUITE_P(
         short_case{"a short ISO line stays in its order", "order_listed_bits", "g", password_iso, "הסיסמה לא עובדת\n"},
         short_case{"a short PC line stays in its order", "order_listed_bits", "g", password_pc, "הסיסמה לא עובדת\n"},
         short_case{"a word that reads alike both ways stays in its order", "order_visual_bits", "g", "לא\n", "לא\n"},
-        short_case{"a short visual line is put in order", "order_listed_bits", "g", "תדבוע אל המסיסה\n", "הסיסמה לא עובדת\n"}),
+        short_case{"a short visual line is put in order", "order_listed_bits", "g", "תדבוע אל המסיסה\n", "הסיסמה לא עובדת\n"},
+        short_case{"a word that reads alike both ways among visual lines is put in order", "edges_show_visual order_visual_bits",
+                   "g", visual_english + "תורכיה\n", visual_english + "היכרות\n"},
+        short_case{"the same in ISO Hebrew", "edges_show_visual order_visual_bits", "g", visual_word_iso,
+                   visual_english + "היכרות\n"},
+        short_case{"the same reported visual", "edges_show_visual", "G", visual_word_iso,
+                   "-: ISO Hebrew (ISO 8859-8), visual order, 1 of 1 Hebrew words read better in this order (100%); plain modes: l then u\n"},
+        short_case{"a word that reads alike both ways among logical lines stays", "edges_show_visual", "g",
+                   "Adding the line will trigger it.\nA document might not print because of:\nהיכרות\n",
+                   "Adding the line will trigger it.\nA document might not print because of:\nהיכרות\n"},
+        short_case{"a stop put first in one logical line of two turns nothing", "edges_show_visual", "g",
+                   ".Adding the line will trigger it\nA document might not print because of:\nהיכרות\n",
+                   ".Adding the line will trigger it\nA document might not print because of:\nהיכרות\n"}),
     case_names);
 
 }  // namespace

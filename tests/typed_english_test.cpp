@@ -45,6 +45,9 @@ const typed_case typed_cases[] = {
      "Hקךךםת 'םרךגץ גםמ,א 'םררטץ\n", "Hello, world. don't worry.\n"},
     {"a listed Hebrew word beside it", "a listed Hebrew word stays", "שלום יקךךם אם עולם\n", "שלום hello אם עולם\n"},
     {"Hebrew alone", "no sign", "שלום עולם, מה שלומך?\n", "שלום עולם, מה שלומך?\n"},
+    {"a listed Hebrew word in a line of it", "typed_english_line_share", "יקךךם 'םרךג אם טםו\n", "hello world to you\n"},
+    {"long words against short ones that read backwards as listed Hebrew", "the order's words weighed by their letters",
+     "Cיקבלןמע שפפךןבשאןםמד ןמ ודק\n", "Checking applications in use\n"},
 };
 
 class TypedEnglish : public testing::TestWithParam<typed_case> {};
@@ -57,6 +60,34 @@ TEST_P(TypedEnglish, ComesBackInEveryCoding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypedEnglish, testing::ValuesIn(typed_cases), case_names);
+
+// What one coding alone shows: words with capitals are the text's only words of Hebrew letters,
+// which UTF-8 holds as such and ISO Hebrew shares with Latin-1.
+struct one_coding_case {
+    const char* name;
+    const char* rules;
+    unsigned char first;  // alef's byte; 0 for UTF-8
+    std::string in;       // UTF-8
+    std::string out;      // as g writes it
+};
+
+void PrintTo(const one_coding_case& c, std::ostream* os) { *os << c.name; }
+
+const one_coding_case one_coding_cases[] = {
+    {"unlisted words with capitals in UTF-8", "likelier_english", 0, "Bועזןךךש Cםגקבד\n", "Bugzilla Codecs\n"},
+    {"one listed word with a capital in ISO Hebrew", "typed_english_alone", 0xE0, "Rקאטפק\n", "Retype\n"},
+    {"two of them", "typed_english_alone", 0xE0, "Dקנועעןמע Oפאןםמד\n", "Debugging Options\n"},
+    {"Latin-1 that reads as no listed word stays", "typed_english_alone", 0xE0, "Oש\n", "O\xF9\n"},
+};
+
+class TypedEnglishInOneCoding : public testing::TestWithParam<one_coding_case> {};
+
+TEST_P(TypedEnglishInOneCoding, ComesBack) {
+    const one_coding_case& c = GetParam();
+    EXPECT_EQ(run_zefta({"g", file_with(c.first ? eight_bit(c.in, c.first) : c.in)}).out, c.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedEnglishInOneCoding, testing::ValuesIn(one_coding_cases), case_names);
 
 // G says so after the order's figures, and no plain mode reads it.
 TEST(TypedEnglishReport, IsNamed) {

@@ -95,7 +95,8 @@ inline constexpr double order_clamp_bits = 12;
 // But a word in the list one way and in no list the other outweighs one word read better
 // backwards, as עובדת against הסיסמה.
 inline constexpr double order_listed_bits = 8;
-// Most text is in logical order: a word or two that read alike both ways, as לא and אל, stay so.
+// Most text is in logical order: a word or two that read alike both ways, as לא and אל, stay so;
+// where the ends of its lines show visual order, they lean to it by as much.
 inline constexpr double order_visual_bits = 3;
 
 // One short line of jumble (short_text).
@@ -119,6 +120,8 @@ inline constexpr double whole_line_lean_bits = 40;
 // Short words are left alone: "נט" reads as "by", "סן" as "xi".
 inline constexpr double lone_typed_english_bits = 6;
 inline constexpr std::size_t lone_typed_english_letters = 4;
+// A line is typed in English where its words of it are this many times those left Hebrew.
+inline constexpr std::size_t typed_english_line_share = 2;
 
 // Mojibake undone (mojibake).
 

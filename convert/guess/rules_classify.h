@@ -131,10 +131,10 @@ inline bool marks_by_number(std::string_view line, const word& w, std::string_vi
 
 // Typed, the comma in Hebrew mode is the apostrophe's key: after a number and before a blank, as
 // in "20' 30", it is the comma of a line in Hebrew, and stays an apostrophe in one in English; not
-// a quote's close, as in `-1' or '0'.
+// a quote's close, as in `-1', '0' or '$1'.
 inline bool comma_key_after_number(const jumble_reading& reading, std::string_view line, const word& w,
                                    std::string_view text) {
-    static constexpr byte_set in_number("0123456789.,-+"), quotes("'`\"");
+    static constexpr byte_set in_number("0123456789.,-+$"), quotes("'`\"");
     if (text != "'" || reading.as_hebrew('\'') != ',' || w.begin == 0 || !is_digit(line[w.begin - 1]) ||
         (w.end < line.size() && !is_blank(line[w.end])))
         return false;

@@ -7,6 +7,7 @@
 #include "convert/maps/code_pages.h"
 #include "convert/utf8/utf8.h"
 #include "convert/guess/costs.h"
+#include "convert/guess/line_edges.h"
 #include "convert/guess/pdf_order.h"
 #include "convert/guess/short_text.h"
 #include "convert/guess/word_decision.h"
@@ -138,7 +139,8 @@ bool mostly_utf8(std::string_view text) {
 }
 
 text_kind in_order(hebrew_coding coding, const run_votes& v, std::string_view text) {
-    const bool visual = v.reversed_gain > order_visual_bits;
+    const double lean = edges_show_visual(text) ? -order_visual_bits : order_visual_bits;
+    const bool visual = v.reversed_gain > lean;
     const text_order order = with_pdf_order(coding, text, visual ? text_order::visual : text_order::logical);
     return {coding, order, v.runs, visual ? v.reversed : v.forward};
 }

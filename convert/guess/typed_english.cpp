@@ -237,6 +237,12 @@ weighed weigh(const piece& p) {
 bool listed_english(const piece& p, const weighed& w) { return p.sign && w.hebrew != listed::yes && w.english_listed; }
 bool plainly_english(const piece& p, const weighed& w) { return p.capital || listed_english(p, w); }
 
+// A word with a capital, whose English reading is likelier than its Hebrew one read backwards.
+bool likelier_english(const piece& p, std::string_view backwards) {
+    bool in_list = false;
+    return p.capital && english_word_bits(p.lower) < hebrew_word_bits(backwards, in_list);
+}
+
 // The pieces of each line, found by one pass of the line.
 template <class Each>
 void for_each_line(std::string_view text, Each each) {
@@ -294,8 +300,9 @@ bool shows_sign(std::string_view text, hebrew_coding coding) {
 }
 
 // ISO letters behind a Latin capital read as no Hebrew to the judgement of the coding, as "Hקךךם"
-// for "Hello" does: a text with no Hebrew is ISO Hebrew where three of its words and two thirds of
-// those with a letter read as listed English words, by a sign or a capital. Only its start is
+// for "Hello" does: a text with no Hebrew is ISO Hebrew where three of its words, or all of a text of
+// one or two, and two thirds of those with a letter read as listed English words, by a sign or a
+// capital. Only its start is
 // looked at: past a stretch of Latin-1, a list of names shows such words now and then.
 bool typed_english_alone(text_kind& kind, std::string_view start, const named_kind& named) {
     if (named.order == text_order::visual ||
@@ -312,7 +319,7 @@ bool typed_english_alone(text_kind& kind, std::string_view start, const named_ki
             return true;
         });
     });
-    if (english < 3 || 3 * english < 2 * words) return false;
+    if (english == 0 || english < std::min<std::size_t>(3, words) || 3 * english < 2 * words) return false;
     kind.coding = hebrew_coding::iso;
     kind.order = text_order::logical;
     kind.words = words;
@@ -336,9 +343,11 @@ bool find_typed_english(text_kind& kind, std::string_view start, const named_kin
     if (kind.order == text_order::logical) return holds_typed_english(start, kind.coding);
     if (named.order) return false;
     // Against the words of two letters or more that read as listed English, those that read as
-    // listed Hebrew backwards: no word with a capital counts unlisted, nor a word of one letter,
-    // as bytes at random show many.
-    constexpr std::size_t enough = 20;
+    // listed Hebrew backwards: no word of one letter counts, nor one with a capital unlisted unless
+    // its English reading is the likelier, as bytes at random show many, and as "PDFים" read
+    // backwards is not. Each by its letters: short words read as listed words both ways, as ןמ
+    // does as מן, a long one seldom by chance.
+    constexpr std::size_t enough = 80;
     std::size_t english = 0, backwards = 0;
     piece p;
     std::string reversed;
@@ -346,8 +355,9 @@ bool find_typed_english(text_kind& kind, std::string_view start, const named_kin
         return for_each_word(line, n, [&](std::size_t b, std::size_t e) {
             if (!read_piece(line, n, b, e, kind.coding, p)) return true;
             reversed.assign(p.iso.rbegin(), p.iso.rend());
-            if (hebrew_listed(reversed) != listed::no) ++backwards;
-            else if (p.letters > 1 && english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes) ++english;
+            if (hebrew_listed(reversed) != listed::no) backwards += p.letters;
+            else if (p.letters > 1 && hebrew_listed(p.iso) != listed::yes && (english_listed(p.lower) || likelier_english(p, reversed)))
+                english += p.letters;
             return backwards < english + enough;
         });
     });
@@ -406,6 +416,12 @@ void undo_typed_english(std::string& text, hebrew_coding coding) {
                 w.english_bits + lone_typed_english_bits < w.hebrew_bits)
                 any = pieces[k].english_word = true;
         }
+        // In a line typed in English but for a few words, a word whose English reading is listed
+        // is English too, though it reads as a listed Hebrew word, as "to" does as אם.
+        std::size_t english = 0;
+        for (const piece& q : pieces) english += q.english_word;
+        if (english >= 2 && english >= typed_english_line_share * (pieces.size() - english))
+            for (std::size_t k = 0; k < pieces.size(); ++k) pieces[k].english_word |= weights[k].english_listed;
         const char* chars = reinterpret_cast<const char*>(line);
         if (!any) {
             out.append(chars, n);
