@@ -47,8 +47,12 @@ const std::vector<text_sample>& samples() {
 
 constexpr char converting_modes[] = "tdipkKeEqQxXrvuUwWlgG";
 
+// G's line named - as a converter's is, whatever the file's name (on Windows it holds a colon).
 std::string program_output(char mode, const std::string& input) {
-    return run_zefta({std::string(1, mode), zefta_test::file_with(input)}).out;
+    const std::string path = zefta_test::file_with(input);
+    std::string out = run_zefta({std::string(1, mode), path}).out;
+    if (mode == 'G' && out.compare(0, path.size(), path) == 0) out.replace(0, path.size(), "-");
+    return out;
 }
 
 struct fed_result {
@@ -110,8 +114,7 @@ TEST(Library, EveryModeFedInAnyPiecesGivesTheProgramsBytes) {
     for (const text_sample& sample : samples()) {
         for (const char mode : std::string(converting_modes)) {
             SCOPED_TRACE(std::string(sample.name) + ", mode " + mode);
-            std::string expected = program_output(mode, sample.bytes);
-            if (mode == 'G') expected.replace(0, expected.find(':'), "-");  // named - below
+            const std::string expected = program_output(mode, sample.bytes);
             for (const std::size_t piece : {std::size_t{1} << 30, std::size_t{65536}, std::size_t{7}}) {
                 if (piece == 7 && sample.bytes.size() > 20000) continue;  // one byte at a time is slow
                 EXPECT_EQ(feed_in_pieces(mode, sample.bytes, piece).out, expected) << "pieces of " << piece;
