@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "convert/io/kept_line.h"
 #include "convert/logical/logical_kernel.h"
 #include "convert/io/text_stream.h"
 #include "convert/logical/visual_to_logical.h"
@@ -19,12 +20,10 @@ void logical_line(const unsigned char* in, std::size_t n, unsigned char* out, re
 // Mode l a piece of input at a time, however it comes: the next bytes go to room(), took() writes
 // the lines that they complete, finish() the last. Both buffers hold cap bytes; a line longer
 // than that is gathered in memory of its own.
-class line_reorderer {
+class line_reorderer : public kept_line {
 public:
     line_reorderer(unsigned char* in_buf, unsigned char* out_buf, std::size_t cap)
-        : in_(in_buf), out_(out_buf), cap_(cap) {}
-    unsigned char* room() const { return in_ + kept_; }
-    std::size_t room_size() const { return cap_ - kept_; }
+        : kept_line(in_buf, cap), out_(out_buf) {}
 
     template <class Write>
     void took(std::size_t got, Write write) {
@@ -39,20 +38,12 @@ public:
         }
         const std::size_t done = start + logical_complete_lines(in_ + start, n - start, out_ + start, scratch_);
         if (done > start) write(out_ + start, done - start);
-        kept_ = n - done;
-        if (kept_ == cap_) {
+        if (n - done == cap_) {
             long_line_.assign(in_, in_ + cap_);
             kept_ = 0;
         } else {
-            std::memmove(in_, in_ + done, kept_);
+            keep_after(n, done);
         }
-    }
-
-    // How much of data to copy to room() for the line kept to end: up to its line feed.
-    std::size_t ends_kept(const unsigned char* data, std::size_t n) const {
-        n = std::min(n, room_size());
-        const void* feed = std::memchr(data, '\n', n);
-        return feed ? static_cast<std::size_t>(static_cast<const unsigned char*>(feed) - data) + 1 : n;
     }
 
     // Where no line is kept, the whole lines of data[0, n) put in order where they lie, with no
@@ -85,9 +76,7 @@ private:
         long_line_.clear();
     }
 
-    unsigned char *in_, *out_;
-    std::size_t cap_;
-    std::size_t kept_ = 0;  // the start of a line, carried to the front for the next piece
+    unsigned char* out_;
     reorder_scratch scratch_;
     std::vector<unsigned char> long_line_, long_out_;
 };

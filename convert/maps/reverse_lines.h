@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "convert/io/kept_line.h"
 #include "convert/io/text_stream.h"
 
 namespace zefta {
@@ -22,27 +23,16 @@ std::size_t reverse_complete_chunks(const unsigned char* in, std::size_t n, unsi
 // The reversal a piece of input at a time, however it comes: the next bytes go to room(), took()
 // writes the chunks that they complete, finish() the last. Both buffers hold cap bytes, cap >
 // chunk_limit.
-class line_reverser {
+class line_reverser : public kept_line {
 public:
-    line_reverser(unsigned char* in_buf, unsigned char* out_buf, std::size_t cap)
-        : in_(in_buf), out_(out_buf), cap_(cap) {}
-    unsigned char* room() const { return in_ + kept_; }
-    std::size_t room_size() const { return cap_ - kept_; }
+    line_reverser(unsigned char* in_buf, unsigned char* out_buf, std::size_t cap) : kept_line(in_buf, cap), out_(out_buf) {}
 
     template <class Write>
     void took(std::size_t got, Write write) {
         const std::size_t n = kept_ + got;
         const std::size_t done = reverse_complete_chunks(in_, n, out_);
         if (done > 0) write(out_, done);
-        kept_ = n - done;
-        std::memmove(in_, in_ + done, kept_);
-    }
-
-    // How much of data to copy to room() for the chunk kept to end: up to its line feed.
-    std::size_t ends_kept(const unsigned char* data, std::size_t n) const {
-        n = std::min(n, room_size());
-        const void* feed = std::memchr(data, '\n', n);
-        return feed ? static_cast<std::size_t>(static_cast<const unsigned char*>(feed) - data) + 1 : n;
+        keep_after(n, done);
     }
 
     // Where no chunk is kept, the complete chunks of data[0, n) reversed where they lie, with no
@@ -64,9 +54,7 @@ public:
     }
 
 private:
-    unsigned char *in_, *out_;
-    std::size_t cap_;
-    std::size_t kept_ = 0;  // the start of a chunk, carried to the next piece
+    unsigned char* out_;
 };
 
 // The reversal over any source: read(buf, room) gives 0 at the end, write(data, n) takes it all.
