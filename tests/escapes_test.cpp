@@ -8,6 +8,7 @@
 #include "convert/guess/escapes.h"
 #include "zefta.h"
 #include "tests/case_names.h"
+#include "tests/run_case.h"
 #include "tests/run_zefta.h"
 
 using namespace zefta;
@@ -122,27 +123,9 @@ TEST(Unescape, EveryByteAsGWritesIt) {
     EXPECT_EQ(run_zefta({"--unescape", "g", file}).out, run_zefta({"g", file}).out);
 }
 
-struct run_case {
-    const char* what;
-    std::vector<std::string> args;  // FILE stands for the fixture, in args and at the start of out
-    std::string input, out, err;
-    int status;
-};
-
-void PrintTo(const run_case& c, std::ostream* os) { *os << c.what; }
-
 class UnescapeRuns : public testing::TestWithParam<run_case> {};
 
-TEST_P(UnescapeRuns, WriteExactly) {
-    const run_case& c = GetParam();
-    std::vector<std::string> args = c.args;
-    const std::string file = file_with(c.input);
-    std::replace(args.begin(), args.end(), std::string("FILE"), file);
-    const outcome o = run_zefta(args);
-    EXPECT_EQ(o.out, c.out.starts_with("FILE: ") ? file + c.out.substr(4) : c.out);
-    EXPECT_EQ(o.err, c.err);
-    EXPECT_EQ(o.status, c.status);
-}
+TEST_P(UnescapeRuns, WriteExactly) { expect_run(GetParam()); }
 
 const std::string url = "see he.wikipedia.org/wiki/%D7%A9%D7%9C%D7%95%D7%9D today\n";
 

@@ -7,6 +7,7 @@
 #include "convert/maps/code_pages.h"
 #include "convert/utf8/utf8.h"
 #include "tests/case_names.h"
+#include "tests/run_case.h"
 #include "tests/run_zefta.h"
 
 using namespace zefta;
@@ -68,28 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "Israeli keys typed in English, logical order, coding named; plain modes: none"}),
     case_names);
 
-struct run_case {
-    const char* what;
-    std::vector<std::string> args;  // FILE stands for the fixture, in args and at the start of out
-    std::string input, out, err;
-    int status;
-};
-
-void PrintTo(const run_case& c, std::ostream* os) { *os << c.what; }
-
 class NamedRuns : public testing::TestWithParam<run_case> {};
 
-TEST_P(NamedRuns, WriteExactly) {
-    const run_case& c = GetParam();
-    std::vector<std::string> args = c.args;
-    const std::string file = file_with(c.input);
-    for (std::string& a : args)
-        if (a == "FILE") a = file;
-    const outcome o = run_zefta(args);
-    EXPECT_EQ(o.out, c.out.starts_with("FILE: ") ? file + c.out.substr(4) : c.out);
-    EXPECT_EQ(o.err, c.err);
-    EXPECT_EQ(o.status, c.status);
-}
+TEST_P(NamedRuns, WriteExactly) { expect_run(GetParam()); }
 
 const std::string known_codings =
     "the codings are 'UTF-8' (utf8), 'ISO Hebrew (ISO 8859-8)' (iso, iso-8859-8), 'windows-1255' (cp1255), "
