@@ -342,6 +342,7 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     const bool visual = kind.order == text_order::visual;
     jumble_decoder decoder(kind.coding == hebrew_coding::keyboard ? keyboard_reading : seven_bit_reading, visual);
     if (kind.whole_line) decoder.lean_to_hebrew(whole_line_lean_bits);
+    decoder.leave_uncounted();
     // The first lines are read twice, so that what the start of the text shows of a word counts
     // from its first line on: a name in lower case before the text writes it with capitals.
     std::string_view first_lines = src.look_ahead(look_ahead_size);
@@ -359,7 +360,7 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
         std::size_t line_start = 0, words_start = 0;
         for (const split_batch::line& line : batch->lines) {
             const std::string_view text = std::string_view(batch->text).substr(line_start, line.end - line_start);
-            if (holds_utf8_text(text)) {  // kept as it is
+            if (line.utf8_text) {  // kept as it is
                 const std::string_view before = std::string_view(iso).substr(converted, start + line_start - converted);
                 if (visual) {
                     visual_iso.put(bytes(before), before.size(), out);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "convert/guess/text_kind.h"
+#include "convert/guess/text_lines.h"
 #include "convert/io/platform.h"
 
 namespace zefta {
@@ -14,7 +16,7 @@ constexpr std::size_t batch_text = 32 * 1024;
 
 // The split takes about half as long again as the decision, so that beside the decoder's
 // thread two splitters keep ahead and a third only waits.
-constexpr unsigned most_splitters = 2;
+constexpr unsigned most_splitters = 3;
 
 }  // namespace
 
@@ -104,8 +106,11 @@ void split_ahead::split_lines(split_batch& batch) const {
     batch.lines.clear();
     const std::string_view text = batch.text;
     for (std::size_t at = 0; at < text.size();) {
-        at += decoder_.split_words(text.substr(at), batch.words);
-        batch.lines.push_back({at, batch.words.size()});
+        const std::string_view line = line_at(text, at);
+        const bool utf8_text = holds_utf8_text(line);
+        if (!utf8_text) decoder_.split_words(line, batch.words);
+        at += line.size();
+        batch.lines.push_back({at, batch.words.size(), utf8_text});
     }
 }
 

@@ -20,6 +20,7 @@ struct split_batch {
     struct line {
         std::size_t end;        // in text, after its line feed
         std::size_t words_end;  // in words, after its last word
+        bool utf8_text;         // holds_utf8_text: no jumble, and no words
     };
     std::string text;  // whole lines, or a piece of a long one, as line_source hands them out
     std::vector<jumble_decoder::word> words;  // placed from the start of their line

@@ -5,12 +5,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "convert/guess/jumble_reading.h"
+#include "convert/guess/reused_table.h"
 
 namespace zefta {
 
@@ -42,6 +44,8 @@ public:
     void recover_line(std::string_view line, std::string& out);
 
     const word_counts& counts() const { return counts_; }
+    // Only a judgement of the text reads the counts: a decoder that recovers it alone leaves them.
+    void leave_uncounted() { counting_ = false; }
 
     // Bits added to every word's Hebrew reading: a line judged Hebrew whole.
     void lean_to_hebrew(double bits) { lean_bits_ = bits; }
@@ -102,6 +106,7 @@ private:
     const known_word& learn(std::string_view text, known_word* set, std::uint32_t fingerprint);
     void weigh_words(std::string_view line, word* words, std::size_t count, double prior);
     void decide(std::string_view line, word* words, std::size_t count);
+    void count_line(std::string_view line, std::span<const word> words, std::size_t counted, std::size_t hebrew);
     void remember_reading(const word& w);
     void remember_latin(std::string_view text, std::uint64_t fingerprint);
     void remember_names(std::string_view line, const word& w);
@@ -115,6 +120,7 @@ private:
     bool visual_;
     bool grave_is_letter_;  // the grave accent is alef, as in 7-bit text
     double lean_bits_ = 0;
+    bool counting_ = true;
     // What the decoder changes starts on a cache line of its own: sharing one with what the
     // splitters read would send the line between the cores at every word.
     alignas(64) word_counts counts_;
@@ -128,9 +134,11 @@ private:
     } chain_{};
     bool neutral_in_line_ = false;  // most lines have no word that takes the language of others
     std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
-    std::vector<known_word> known_;  // a cache of weighed words, made on first use
+    // The tables are made on first use, from those of a decoder that has ended.
+    reused_table<known_word> known_;  // a cache of weighed words
     // Names the text writes as Latin ones, with capitals or in a file name and the like, lower-cased.
-    std::vector<std::uint32_t> latin_seen_ = std::vector<std::uint32_t>(1 << 14);
+    static constexpr std::size_t latin_seen_places = 1 << 14;
+    reused_table<std::uint32_t> latin_seen_;
     // A name met before, and what it puts in latin_seen_: finding that out each time costs a look
     // in the word lists.
     struct latin_word {
@@ -139,8 +147,9 @@ private:
     };
     // As many as latin_seen_ has places: with fewer, a text with many names looks them up again
     // and again.
-    static constexpr std::size_t latin_known_words = 1 << 14;
-    std::vector<latin_word> latin_known_;  // the names met, made on first use
+    static constexpr std::size_t latin_known_words = latin_seen_places;
+    reused_table<latin_word> latin_known_;  // the names met
+    void take_tables();
     struct spare_tables;
     static spare_tables& spare();
 };
