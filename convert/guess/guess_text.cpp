@@ -350,16 +350,15 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     decoder.learn_words(first_lines);
     const utf8_kernel kernel = prepare_utf8_kernel(iso_8859_8);
     visual_lines visual_iso(hebrew_coding::iso);
-    split_ahead ahead(src, decoder);
     std::string iso, utf8;
     std::size_t converted = 0;  // of iso, written out
-    while (split_batch* batch = ahead.next()) {
+    const auto put_out = [&](const split_batch& batch) {
         // The batch is copied whole and its lines' Hebrew words then read over in place.
         const std::size_t start = iso.size();
-        iso.append(batch->text);
+        iso.append(batch.text);
         std::size_t line_start = 0, words_start = 0;
-        for (const split_batch::line& line : batch->lines) {
-            const std::string_view text = std::string_view(batch->text).substr(line_start, line.end - line_start);
+        for (const split_batch::line& line : batch.lines) {
+            const std::string_view text = std::string_view(batch.text).substr(line_start, line.end - line_start);
             if (line.utf8_text) {  // kept as it is
                 const std::string_view before = std::string_view(iso).substr(converted, start + line_start - converted);
                 if (visual) {
@@ -371,13 +370,11 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
                     out.append(text);
                 }
                 converted = start + line.end;
-                line_start = line.end;
-                words_start = line.words_end;
                 out.flush_if_full();
-                continue;
+            } else {
+                decoder.put_hebrew(text, batch.words.data() + words_start, line.words_end - words_start,
+                                   iso.data() + start + line_start);
             }
-            decoder.recover_split(text, batch->words.data() + words_start, line.words_end - words_start,
-                                  iso.data() + start + line_start);
             line_start = line.end;
             words_start = line.words_end;
         }
@@ -392,6 +389,19 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
             iso.clear();
             converted = 0;
             out.flush_if_full();
+        }
+    };
+    {
+        split_ahead ahead(src, decoder, put_out);
+        while (split_batch* batch = ahead.next()) {
+            std::size_t line_start = 0, words_start = 0;
+            for (const split_batch::line& line : batch->lines) {
+                if (!line.utf8_text)
+                    decoder.decide_split(std::string_view(batch->text).substr(line_start, line.end - line_start),
+                                         batch->words.data() + words_start, line.words_end - words_start);
+                line_start = line.end;
+                words_start = line.words_end;
+            }
         }
     }
     to_utf8_text(kernel, std::string_view(iso).substr(converted), out);

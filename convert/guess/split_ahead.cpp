@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "convert/guess/text_kind.h"
 #include "convert/guess/text_lines.h"
@@ -12,37 +13,43 @@ namespace {
 
 // Small enough that the batches and their words stay well within the memory the program may
 // take, large enough that a batch is handed over seldom.
-constexpr std::size_t batch_text = 32 * 1024;
+constexpr std::size_t batch_text = 16 * 1024;
 
-// The split takes about half as long again as the decision, so that beside the decoder's
-// thread two splitters keep ahead and a third only waits.
-constexpr unsigned most_splitters = 3;
+// The split takes about twice as long as the decision, so that beside the decoder's thread two
+// splitters only just keep ahead; four keep ahead on a busy machine too, where a thread may wait
+// for a core, and more only wait.
+constexpr unsigned most_splitters = 4;
 
 }  // namespace
 
-split_ahead::split_ahead(line_source& src, const jumble_decoder& decoder) : src_(src), decoder_(decoder) {
+split_ahead::split_ahead(line_source& src, const jumble_decoder& decoder, put_out put)
+    : src_(src), decoder_(decoder), put_(std::move(put)) {
     // One splitter where the cores are two or fewer, or their number is not known. Where no
     // thread can start, as under a limit of processes or of memory, each batch is split when it
     // is asked for.
     // A text of one batch or less is split sooner than a thread starts.
     if (src_.look_ahead(batch_text + 1).size() <= batch_text) return;
     const unsigned cores = platform::usable_cores();
-    const unsigned splitters = std::clamp(cores, 2u, most_splitters + 1) - 1;
+    // The putter takes a core only where two splitters have theirs.
+    const unsigned putters = cores >= 4 ? 1 : 0;
+    const unsigned splitters = std::clamp(cores, 2 + putters, most_splitters + 1 + putters) - 1 - putters;
     try {
         for (unsigned i = 0; i < splitters; ++i) threads_.emplace_back([this] { split(); });
-    } catch (const std::system_error&) {  // those that started split, or next() does
+        if (putters > 0) putter_ = std::thread([this] { put_decided(); });
+    } catch (const std::system_error&) {  // those that started split, or next() does; next() puts out
     }
 }
 
 split_ahead::~split_ahead() {
     for (std::thread& t : threads_) t.join();
+    if (putter_.joinable()) putter_.join();
 }
 
-// Each side waits a little before it sleeps: a thread put to sleep for each batch would wake
-// too late.
+// The decoder and the splitters wait a little before they sleep: a thread put to sleep for each
+// batch would wake too late. The putter has batches to spare, and sleeps at once.
 template <typename Ready>
-void split_ahead::wait_until(Ready ready) {
-    for (int spins = 0; spins < 100; ++spins) {
+void split_ahead::wait_until(Ready ready, int spins) {
+    for (; spins > 0; --spins) {
         if (ready()) return;
         std::this_thread::yield();
     }
@@ -114,21 +121,43 @@ void split_ahead::split_lines(split_batch& batch) const {
     }
 }
 
+// Each batch in turn, once decided, up to the empty one that ends them.
+void split_ahead::put_decided() {
+    for (std::size_t n = 0;; ++n) {
+        wait_until([&] { return decided_.load(std::memory_order_acquire) > n; }, 0);
+        const split_batch& batch = batches_[n % batches_.size()];
+        if (batch.lines.empty()) return;
+        put_(batch);
+        tell(given_back_, n + 1);
+    }
+}
+
 split_batch* split_ahead::next() {
-    split_batch& batch = batches_[next_ % batches_.size()];
     if (threads_.empty()) {
+        split_batch& batch = batches_[0];
+        if (next_++ > 0) put_(batch);
         if (!read(batch)) return nullptr;
         split_lines(batch);
         return &batch;
     }
-    tell(given_back_, next_);
+    if (next_ > 0) {  // the batch handed out before is decided
+        if (putter_.joinable()) {
+            tell(decided_, next_);
+        } else {
+            put_(batches_[(next_ - 1) % batches_.size()]);
+            tell(given_back_, next_);
+        }
+    }
+    split_batch& batch = batches_[next_ % batches_.size()];
     const std::size_t number = ++next_;
     // While the batch it needs is not split, the decoder splits those after it: where the split
     // takes longer, as with one splitter, the two share it.
     while (batch.filled_as.load(std::memory_order_acquire) != number && split_next(false)) {
     }
     wait_until([&] { return batch.filled_as.load(std::memory_order_acquire) == number; });
-    return batch.lines.empty() ? nullptr : &batch;
+    if (!batch.lines.empty()) return &batch;
+    if (putter_.joinable()) tell(decided_, number);  // the end, for the putter
+    return nullptr;
 }
 
 }  // namespace zefta

@@ -1,11 +1,13 @@
 // The lines of a jumble split into words on threads of their own, batches ahead of the thread
-// that weighs and decides them: the split, with the kinds of the words, takes longer.
+// that weighs and decides them: the split, with the kinds of the words, takes longer. Behind it,
+// where the cores are enough, another thread puts the decided batches out.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -30,31 +32,40 @@ struct split_batch {
 
 class split_ahead {
 public:
-    // The splitters read src from now on, and only the decoder's constant parts.
-    split_ahead(line_source& src, const jumble_decoder& decoder);
+    // Called for each batch, in their order, once it is decided; the batch is then given back.
+    using put_out = std::function<void(const split_batch&)>;
+
+    // The splitters read src from now on, and only the decoder's constant parts. Every batch is
+    // put out before the destructor returns.
+    split_ahead(line_source& src, const jumble_decoder& decoder, put_out put);
     ~split_ahead();
 
-    // The next batch of lines; the one handed out before is given back. nullptr at the end.
-    // Without a thread, it is split here.
+    // The next batch of lines; the one handed out before is decided. nullptr at the end. Without
+    // a thread, it is split here, and the one before put out here.
     split_batch* next();
 
 private:
     void split();
+    void put_decided();
     bool split_next(bool splitter);
     bool read(split_batch& batch);
     void split_lines(split_batch& batch) const;
     template <typename Ready>
-    void wait_until(Ready ready);
+    void wait_until(Ready ready, int spins = 100);
     void tell(std::atomic<std::size_t>& count, std::size_t value);
 
     line_source& src_;
     const jumble_decoder& decoder_;
-    // While the decoder works on one batch, the splitters fill the others.
-    std::array<split_batch, 8> batches_;
+    // While the decoder works on one batch and the putter on those before it, the splitters fill
+    // the others.
+    std::array<split_batch, 16> batches_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::atomic<std::size_t> given_back_ = 0;  // batches, counted from the first
+    std::atomic<std::size_t> decided_ = 0;     // batches, counted from the first
     std::size_t next_ = 0;                     // the batch that next() hands out
+    put_out put_;
+    std::thread putter_;  // where it runs, it puts out and gives back; else next() does
     // The source is read by one splitter at a time, in the batches' order; the words of the
     // batches read are then split side by side.
     std::mutex reading_;

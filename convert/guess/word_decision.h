@@ -73,13 +73,20 @@ public:
         double hebrew_gain = 0;                       // bits by which the Hebrew reading is the likelier
     };
 
-    // recover_line in two steps. The first needs nothing that the second changes, so that it may
-    // run ahead on another thread: it appends the words of the first line of text, up to its line
-    // feed, with their places from the line's start and the kinds their line gives them, and
-    // returns the line's length.
+    // recover_line in three steps. The first and the last need nothing that the second changes, so
+    // that they may run on other threads. The split appends the words of the first line of text,
+    // up to its line feed, with their places from the line's start and the kinds their line gives
+    // them, and returns the line's length.
     std::size_t split_words(std::string_view text, std::vector<word>& words) const;
-    // The line's Hebrew words are then read over in recovered, a copy of it.
-    void recover_split(std::string_view line, word* words, std::size_t count, char* recovered);
+    // The decision says which of them are Hebrew,
+    void decide_split(std::string_view line, word* words, std::size_t count);
+    // and those are read over in recovered, a copy of the line.
+    void put_hebrew(std::string_view line, const word* words, std::size_t count, char* recovered) const;
+    // The two last at once.
+    void recover_split(std::string_view line, word* words, std::size_t count, char* recovered) {
+        decide_split(line, words, count);
+        put_hebrew(line, words, count, recovered);
+    }
 
 private:
     // Small enough to stay in a core's cache: a miss there costs more than weighing some words.
@@ -125,6 +132,8 @@ private:
     // splitters read would send the line between the cores at every word.
     alignas(64) word_counts counts_;
     std::size_t decided_ = 0, decided_hebrew_ = 0;  // the words weighed, and of them those read as Hebrew
+    double prior_ = 0;             // what they make of the next line's words,
+    std::size_t prior_after_ = 0;  // after this many: none, and then even odds
     std::vector<word> words_;  // recover_line's
     // The words whose language is decided, from the first to the last, and the best score of
     // each language (0 English, 1 Hebrew) at the last.

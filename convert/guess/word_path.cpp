@@ -51,6 +51,9 @@ const std::array<std::int16_t, 64> reading_step = [] {
     return step;
 }();
 
+// A word's bytes, where split_words placed it: within the line.
+std::string_view text_of(std::string_view line, const jumble_decoder::word& w) { return {line.data() + w.begin, w.end - w.begin}; }
+
 bool no_blank(std::string_view line, std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i)
         if (is_blank(line[i])) return false;
@@ -145,13 +148,13 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
     for (std::size_t n = 0; n < count; ++n) {
         word& w = words[n];
         if (w.kind != word::either) {
-            if ((w.bits & byte_never_hebrew) && w.end - w.begin > 1) remember_latin(line.substr(w.begin, w.end - w.begin), w.fingerprint);
+            if ((w.bits & byte_never_hebrew) && w.end - w.begin > 1) remember_latin(text_of(line, w), w.fingerprint);
             else if (const std::string_view tag = closed_tag(line, w); tag.size() > 2) remember_latin(tag, w.fingerprint);
             else if (w.kept_name) remember_names(line, w);
             neutral_in_line_ = neutral_in_line_ || w.kind == word::neutral;
             continue;
         }
-        const known_word& k = weight_of(line.substr(w.begin, w.end - w.begin), w.fingerprint);
+        const known_word& k = weight_of(text_of(line, w), w.fingerprint);
         w.hebrew_gain += k.hebrew_gain / 16.0 + lean_bits_;
         w.listed = k.listed;
         w.latin_name = k.latin_name;
@@ -285,12 +288,16 @@ private:
 
 }  // namespace
 
-void jumble_decoder::recover_split(std::string_view line, word* words, std::size_t count, char* recovered) {
+void jumble_decoder::decide_split(std::string_view line, word* words, std::size_t count) {
     // How much likelier Hebrew is by the words decided so far, in single precision: it is worked
-    // out for every line, and a ten-millionth of a bit decides nothing.
-    const float odds = static_cast<float>(decided_hebrew_ + 1) / static_cast<float>(decided_ - decided_hebrew_ + 1);
-    const double prior = std::clamp(double{std::log2(odds)}, -file_prior_limit_bits, file_prior_limit_bits);
-    weigh_words(line, words, count, prior);
+    // out for every line, and a ten-millionth of a bit decides nothing. A line without a word
+    // decided leaves it as it was.
+    if (decided_ != prior_after_) {
+        const float odds = static_cast<float>(decided_hebrew_ + 1) / static_cast<float>(decided_ - decided_hebrew_ + 1);
+        prior_ = std::clamp(double{std::log2(odds)}, -file_prior_limit_bits, file_prior_limit_bits);
+        prior_after_ = decided_;
+    }
+    weigh_words(line, words, count, prior_);
     decide(line, words, count);
     std::size_t counted = 0, hebrew = 0;
     for (const word& w : std::span(words, count)) {
@@ -305,10 +312,6 @@ void jumble_decoder::recover_split(std::string_view line, word* words, std::size
             ++counted;
             hebrew += w.hebrew;
         }
-        if (!w.hebrew) continue;
-        const std::size_t end = w.end - (w.mark_at_end ? 1 : 0);
-        for (std::size_t i = w.begin; i < end; ++i)
-            recovered[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i])));
     }
     // The names of a line of English, as gitg in "Start gitg with the commit activity", are Latin
     // in Hebrew lines too.
@@ -316,6 +319,15 @@ void jumble_decoder::recover_split(std::string_view line, word* words, std::size
         for (const word& w : std::span(words, count))
             if (w.latin_name) remember_names(line, w);
     if (counting_) count_line(line, std::span(words, count), counted, hebrew);
+}
+
+void jumble_decoder::put_hebrew(std::string_view line, const word* words, std::size_t count, char* recovered) const {
+    for (const word& w : std::span(words, count)) {
+        if (!w.hebrew) continue;
+        const std::size_t end = w.end - (w.mark_at_end ? 1 : 0);
+        for (std::size_t i = w.begin; i < end; ++i)
+            recovered[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i])));
+    }
 }
 
 void jumble_decoder::count_line(std::string_view line, std::span<const word> words, std::size_t counted, std::size_t hebrew) {
