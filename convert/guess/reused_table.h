@@ -11,8 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "convert/io/stream_io.h"
-
 namespace zefta {
 
 template <class Entry>
@@ -29,9 +27,11 @@ public:
     // written, where they were few, as on a short text; a new one takes pages the system cleared.
     void make_empty(std::size_t size) {
         if (size != size_) {
-            void* zeroed = std::calloc(size, sizeof(Entry));
-            if (zeroed == nullptr) fail_out_of_memory();
-            entries_.reset(static_cast<Entry*>(zeroed));
+            // Where calloc fails, new fails as the run's other allocations do.
+            if (void* zeroed = std::calloc(size, sizeof(Entry)))
+                entries_ = {static_cast<Entry*>(zeroed), release{false}};
+            else
+                entries_ = {new Entry[size](), release{true}};
             size_ = size;
         } else if (all_written_) {
             std::memset(static_cast<void*>(entries_.get()), 0, size_ * sizeof(Entry));
@@ -65,7 +65,11 @@ private:
         std::uint32_t at, count;
     };
     struct release {
-        void operator()(Entry* p) const { std::free(p); }
+        bool made_by_new = false;
+        void operator()(Entry* p) const {
+            if (made_by_new) delete[] p;
+            else std::free(p);
+        }
     };
     std::unique_ptr<Entry[], release> entries_;
     std::size_t size_ = 0;

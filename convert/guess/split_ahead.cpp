@@ -22,47 +22,47 @@ constexpr unsigned most_splitters = 4;
 
 }  // namespace
 
-split_ahead::split_ahead(line_source& src, const jumble_decoder& decoder, put_out put)
-    : src_(src), decoder_(decoder), put_(std::move(put)) {
+split_ahead::split_ahead(line_source& src, const jumble_decoder& decoder, make_out make, write_out write)
+    : src_(src), decoder_(decoder), make_(std::move(make)), write_(std::move(write)) {
     // One splitter where the cores are two or fewer, or their number is not known. Where no
     // thread can start, as under a limit of processes or of memory, each batch is split when it
     // is asked for.
     // A text of one batch or less is split sooner than a thread starts.
     if (src_.look_ahead(batch_text + 1).size() <= batch_text) return;
     const unsigned cores = platform::usable_cores();
-    // The putter takes a core only where two splitters have theirs.
-    const unsigned putters = cores >= 4 ? 1 : 0;
-    const unsigned splitters = std::clamp(cores, 2 + putters, most_splitters + 1 + putters) - 1 - putters;
+    // The maker takes a core only where two splitters have theirs.
+    const unsigned makers = cores >= 4 ? 1 : 0;
+    const unsigned splitters = std::clamp(cores, 2 + makers, most_splitters + 1 + makers) - 1 - makers;
     try {
         for (unsigned i = 0; i < splitters; ++i) threads_.emplace_back([this] { split(); });
-        if (putters > 0) putter_ = std::thread([this] { put_decided(); });
-    } catch (const std::system_error&) {  // those that started split, or next() does; next() puts out
+        if (makers > 0) maker_ = std::thread([this] { make_decided(); });
+    } catch (const std::system_error&) {  // those that started split, or next() does; next() makes the outs
     }
 }
 
 split_ahead::~split_ahead() {
     for (std::thread& t : threads_) t.join();
-    if (putter_.joinable()) putter_.join();
+    if (maker_.joinable()) maker_.join();
 }
 
 // The decoder and the splitters wait a little before they sleep: a thread put to sleep for each
-// batch would wake too late. The putter has batches to spare, and sleeps at once.
+// batch would wake too late. The maker has batches to spare, and sleeps at once.
 template <typename Ready>
-void split_ahead::wait_until(Ready ready, int spins) {
+void split_ahead::wait_until(std::condition_variable& told, Ready ready, int spins) {
     for (; spins > 0; --spins) {
         if (ready()) return;
         std::this_thread::yield();
     }
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, ready);
+    told.wait(lock, ready);
 }
 
-void split_ahead::tell(std::atomic<std::size_t>& count, std::size_t value) {
+void split_ahead::tell(std::atomic<std::size_t>& count, std::size_t value, std::condition_variable& told) {
     {
         std::lock_guard lock(mutex_);
         count.store(value, std::memory_order_release);
     }
-    changed_.notify_all();
+    told.notify_all();
 }
 
 void split_ahead::split() {
@@ -84,14 +84,14 @@ bool split_ahead::split_next(bool splitter) {
         // With every batch full, a splitter waits for half of them, not for each one.
         if (n - given_back_.load(std::memory_order_acquire) >= batches_.size()) {
             if (!splitter) return false;
-            wait_until([&] { return n - given_back_.load(std::memory_order_acquire) <= batches_.size() / 2; });
+            wait_until(room_, [&] { return n - given_back_.load(std::memory_order_acquire) <= batches_.size() / 2; });
         }
         ++read_;
         batch = &batches_[n % batches_.size()];
         read_all_ = !read(*batch);
     }
     split_lines(*batch);
-    tell(batch->filled_as, n + 1);
+    tell(batch->filled_as, n + 1, for_decoder_);
     return true;
 }
 
@@ -122,41 +122,62 @@ void split_ahead::split_lines(split_batch& batch) const {
 }
 
 // Each batch in turn, once decided, up to the empty one that ends them.
-void split_ahead::put_decided() {
+void split_ahead::make_decided() {
     for (std::size_t n = 0;; ++n) {
-        wait_until([&] { return decided_.load(std::memory_order_acquire) > n; }, 0);
-        const split_batch& batch = batches_[n % batches_.size()];
+        wait_until(for_maker_, [&] { return decided_.load(std::memory_order_acquire) > n; }, 0);
+        split_batch& batch = batches_[n % batches_.size()];
         if (batch.lines.empty()) return;
-        put_(batch);
-        tell(given_back_, n + 1);
+        make_(batch);
+        tell(made_, n + 1, for_decoder_);
     }
+}
+
+// The batches made, up to until, written in turn and given back.
+void split_ahead::write_made(std::size_t until) {
+    if (written_ == until) return;
+    while (written_ < until) write_(batches_[written_++ % batches_.size()]);
+    tell(given_back_, written_, room_);
 }
 
 split_batch* split_ahead::next() {
     if (threads_.empty()) {
         split_batch& batch = batches_[0];
-        if (next_++ > 0) put_(batch);
+        if (next_++ > 0) {
+            make_(batch);
+            write_(batch);
+        }
         if (!read(batch)) return nullptr;
         split_lines(batch);
         return &batch;
     }
     if (next_ > 0) {  // the batch handed out before is decided
-        if (putter_.joinable()) {
-            tell(decided_, next_);
+        if (maker_.joinable()) {
+            tell(decided_, next_, for_maker_);
         } else {
-            put_(batches_[(next_ - 1) % batches_.size()]);
-            tell(given_back_, next_);
+            make_(batches_[(next_ - 1) % batches_.size()]);
+            made_.store(next_, std::memory_order_release);
         }
     }
+    write_made(made_.load(std::memory_order_acquire));
     split_batch& batch = batches_[next_ % batches_.size()];
     const std::size_t number = ++next_;
     // While the batch it needs is not split, the decoder splits those after it: where the split
-    // takes longer, as with one splitter, the two share it.
-    while (batch.filled_as.load(std::memory_order_acquire) != number && split_next(false)) {
+    // takes longer, as with one splitter, the two share it. It writes what is made meanwhile,
+    // which gives the splitters room.
+    const auto filled = [&] { return batch.filled_as.load(std::memory_order_acquire) == number; };
+    while (!filled()) {
+        while (!filled() && split_next(false)) {
+        }
+        wait_until(for_decoder_, [&] { return filled() || made_.load(std::memory_order_acquire) > written_; });
+        write_made(made_.load(std::memory_order_acquire));
     }
-    wait_until([&] { return batch.filled_as.load(std::memory_order_acquire) == number; });
     if (!batch.lines.empty()) return &batch;
-    if (putter_.joinable()) tell(decided_, number);  // the end, for the putter
+    // The end: the batches before it are made and written.
+    if (maker_.joinable()) {
+        tell(decided_, number, for_maker_);
+        wait_until(for_decoder_, [&] { return made_.load(std::memory_order_acquire) == number - 1; });
+    }
+    write_made(number - 1);
     return nullptr;
 }
 
