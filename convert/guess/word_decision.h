@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "convert/guess/jumble_reading.h"
 #include "convert/guess/reused_table.h"
+#include "convert/guess/weighed_letters.h"
 
 namespace zefta {
 
@@ -110,7 +112,7 @@ private:
 
     known_word* known_set(std::uint64_t fingerprint) { return &known_[(fingerprint & (known_words / known_ways - 1)) * known_ways]; }
     const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
-    const known_word& learn(std::string_view text, known_word* set, std::uint32_t fingerprint);
+    const known_word& learn(std::string_view text, known_word* set, std::uint64_t fingerprint);
     void weigh_words(std::string_view line, word* words, std::size_t count, double prior);
     void decide(std::string_view line, word* words, std::size_t count);
     void count_line(std::string_view line, std::span<const word> words, std::size_t counted, std::size_t hebrew);
@@ -158,6 +160,9 @@ private:
     // and again.
     static constexpr std::size_t latin_known_words = latin_seen_places;
     reused_table<latin_word> latin_known_;  // the names met
+    // Which reading of those weighed_letters keeps, from 1; 0 where it keeps none.
+    unsigned letters_reading_ = 0;
+    std::unique_ptr<weighed_letters> weighed_;  // taken with the tables
     void take_tables();
     struct spare_tables;
     static spare_tables& spare();

@@ -97,6 +97,7 @@ struct jumble_decoder::spare_tables {
         reused_table<known_word> known;
         reused_table<std::uint32_t> latin_seen;
         reused_table<latin_word> latin_known;
+        std::unique_ptr<weighed_letters> weighed;
     };
     std::mutex lock;
     std::vector<tables> spares;
@@ -116,6 +117,7 @@ jumble_decoder::~jumble_decoder() {
     known_.swap(t.known);
     latin_seen_.swap(t.latin_seen);
     latin_known_.swap(t.latin_known);
+    weighed_.swap(t.weighed);
 }
 
 void jumble_decoder::take_tables() {
@@ -127,9 +129,11 @@ void jumble_decoder::take_tables() {
             known_.swap(t.known);
             latin_seen_.swap(t.latin_seen);
             latin_known_.swap(t.latin_known);
+            weighed_.swap(t.weighed);
             s.spares.pop_back();
         }
     }
+    if (!weighed_) weighed_ = std::make_unique<weighed_letters>();
     known_.make_empty(known_words);
     latin_seen_.make_empty(latin_seen_places);
     latin_known_.make_empty(latin_known_words);
@@ -418,28 +422,34 @@ const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view tex
     // would often lose.
     unsigned holds = 0;
     for (unsigned way = 0; way < known_ways; ++way) holds |= unsigned{set[way].fingerprint == fingerprint} << way;
-    if (holds == 0) return learn(text, set, fingerprint);
+    if (holds == 0) return learn(text, set, h);
     return set[std::countr_zero(holds)];
 }
 
 // Kept apart from weight_of, so that a word found in the cache costs little more than the look.
-const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, known_word* set, std::uint32_t fingerprint) {
+const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, known_word* set, std::uint64_t h) {
     // The word weighed longest ago makes room.
     known_.will_write(static_cast<std::size_t>(set - known_.data()), known_ways);
     std::move_backward(set, set + known_ways - 1, set + known_ways);
     known_word& k = set[0];
-    latin_.clear();
-    for (char c : text)
-        if (!access_key_marks.has(static_cast<unsigned char>(c))) latin_.push_back(c);
-    scratch_.clear();
-    for (unsigned char c : latin_) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
-    if (visual_) std::reverse(scratch_.begin(), scratch_.end());
-    bool listed = false;
-    // Kept in sixteenths of a bit, in 16 bits.
-    const double gain = std::clamp(letters_gain(latin_, scratch_, grave_is_letter_, listed), -2000.0, 2000.0);
-    const bool latin_name = may_be_latin_name(reading_, visual_, text);
-    k = {.fingerprint = fingerprint, .hebrew_gain = static_cast<std::int16_t>(std::lround(gain * 16)), .listed = listed,
-         .latin_name = latin_name};
+    const weighed_letters::weight* weighed = letters_reading_ ? weighed_->find(letters_reading_, text, h) : nullptr;
+    weighed_letters::weight w;
+    if (weighed) {
+        w = *weighed;
+    } else {
+        latin_.clear();
+        for (char c : text)
+            if (!access_key_marks.has(static_cast<unsigned char>(c))) latin_.push_back(c);
+        scratch_.clear();
+        for (unsigned char c : latin_) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
+        if (visual_) std::reverse(scratch_.begin(), scratch_.end());
+        // Kept in sixteenths of a bit, in 16 bits.
+        const double gain = std::clamp(letters_gain(latin_, scratch_, grave_is_letter_, w.listed), -2000.0, 2000.0);
+        w.sixteenths = static_cast<std::int16_t>(std::lround(gain * 16));
+        w.latin_name = may_be_latin_name(reading_, visual_, text);
+        if (letters_reading_) weighed_->keep(letters_reading_, text, h, w);
+    }
+    k = {.fingerprint = tag_of(h), .hebrew_gain = w.sixteenths, .listed = w.listed, .latin_name = w.latin_name};
     return k;
 }
 
