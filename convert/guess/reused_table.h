@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -24,14 +23,12 @@ public:
     const Entry& operator[](std::size_t at) const { return entries_[at]; }
 
     // All entries empty, size of them. A table of that size clears only the runs that were
-    // written, where they were few, as on a short text; a new one takes pages the system cleared.
+    // written, where they were few, as on a short text.
     void make_empty(std::size_t size) {
         if (size != size_) {
-            // Where calloc fails, new fails as the run's other allocations do.
-            if (void* zeroed = std::calloc(size, sizeof(Entry)))
-                entries_ = {static_cast<Entry*>(zeroed), release{false}};
-            else
-                entries_ = {new Entry[size](), release{true}};
+            // Not calloc: its pages, new from the system, fault one by one as they are first
+            // written, and cost more than clearing memory the allocator already holds.
+            entries_.reset(new Entry[size]());
             size_ = size;
         } else if (all_written_) {
             std::memset(static_cast<void*>(entries_.get()), 0, size_ * sizeof(Entry));
@@ -64,14 +61,7 @@ private:
     struct written {
         std::uint32_t at, count;
     };
-    struct release {
-        bool made_by_new = false;
-        void operator()(Entry* p) const {
-            if (made_by_new) delete[] p;
-            else std::free(p);
-        }
-    };
-    std::unique_ptr<Entry[], release> entries_;
+    std::unique_ptr<Entry[]> entries_;
     std::size_t size_ = 0;
     std::vector<written> written_;
     bool all_written_ = false;

@@ -48,6 +48,10 @@ public:
     const word_counts& counts() const { return counts_; }
     // Only a judgement of the text reads the counts: a decoder that recovers it alone leaves them.
     void leave_uncounted() { counting_ = false; }
+    // Where a text is judged a stretch at a time, each by new decoders, what the letters of its
+    // words weigh is kept for the decoders after (weighed_letters.h). Elsewhere the table's pages
+    // cost more than weighing the words of a short text again.
+    void keep_weighed_letters();
 
     // Bits added to every word's Hebrew reading: a line judged Hebrew whole.
     void lean_to_hebrew(double bits) { lean_bits_ = bits; }
@@ -160,7 +164,7 @@ private:
     // and again.
     static constexpr std::size_t latin_known_words = latin_seen_places;
     reused_table<latin_word> latin_known_;  // the names met
-    // Which reading of those weighed_letters keeps, from 1; 0 where it keeps none.
+    // Which reading of those weighed_letters keeps, from 1; 0 where it is not kept.
     unsigned letters_reading_ = 0;
     std::unique_ptr<weighed_letters> weighed_;  // taken with the tables
     void take_tables();

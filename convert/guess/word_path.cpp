@@ -120,6 +120,11 @@ jumble_decoder::~jumble_decoder() {
     weighed_.swap(t.weighed);
 }
 
+void jumble_decoder::keep_weighed_letters() {
+    const unsigned reading = &reading_ == &seven_bit_reading ? 1 : &reading_ == &keyboard_reading ? 3 : 0;
+    letters_reading_ = reading == 0 ? 0 : reading + (visual_ ? 1 : 0);
+}
+
 void jumble_decoder::take_tables() {
     spare_tables& s = spare();
     {
@@ -133,7 +138,7 @@ void jumble_decoder::take_tables() {
             s.spares.pop_back();
         }
     }
-    if (!weighed_) weighed_ = std::make_unique<weighed_letters>();
+    if (!weighed_ && letters_reading_ != 0) weighed_ = std::make_unique<weighed_letters>();
     known_.make_empty(known_words);
     latin_seen_.make_empty(latin_seen_places);
     latin_known_.make_empty(latin_known_words);
@@ -432,7 +437,8 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
     known_.will_write(static_cast<std::size_t>(set - known_.data()), known_ways);
     std::move_backward(set, set + known_ways - 1, set + known_ways);
     known_word& k = set[0];
-    const weighed_letters::weight* weighed = letters_reading_ ? weighed_->find(letters_reading_, text, h) : nullptr;
+    weighed_letters* const kept = letters_reading_ != 0 ? weighed_.get() : nullptr;
+    const weighed_letters::weight* weighed = kept ? kept->find(letters_reading_, text, h) : nullptr;
     weighed_letters::weight w;
     if (weighed) {
         w = *weighed;
@@ -447,7 +453,7 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
         const double gain = std::clamp(letters_gain(latin_, scratch_, grave_is_letter_, w.listed), -2000.0, 2000.0);
         w.sixteenths = static_cast<std::int16_t>(std::lround(gain * 16));
         w.latin_name = may_be_latin_name(reading_, visual_, text);
-        if (letters_reading_) weighed_->keep(letters_reading_, text, h, w);
+        if (kept) kept->keep(letters_reading_, text, h, w);
     }
     k = {.fingerprint = tag_of(h), .hebrew_gain = w.sixteenths, .listed = w.listed, .latin_name = w.latin_name};
     return k;

@@ -17,8 +17,6 @@ using namespace jumble;
 
 jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual)
     : reading_(reading), visual_(visual), grave_is_letter_(is_iso_letter(reading.as_hebrew('`'))) {
-    const unsigned known_reading = &reading == &seven_bit_reading ? 1 : &reading == &keyboard_reading ? 3 : 0;
-    letters_reading_ = known_reading == 0 ? 0 : known_reading + (visual ? 1 : 0);
     for (unsigned c = 0; c < 256; ++c) {
         const bool final_mark = c == ',' || c == '.' || c == ';';
         // Not the full stop, which opens an extension, as in .txt.
