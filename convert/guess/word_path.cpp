@@ -97,10 +97,11 @@ struct jumble_decoder::spare_tables {
         reused_table<known_word> known;
         reused_table<std::uint32_t> latin_seen;
         reused_table<latin_word> latin_known;
-        std::unique_ptr<weighed_letters> weighed;
     };
     std::mutex lock;
     std::vector<tables> spares;
+    // One: the decoders that keep it judge a text one after another.
+    std::unique_ptr<weighed_letters> weighed;
 };
 
 jumble_decoder::spare_tables& jumble_decoder::spare() {
@@ -112,12 +113,12 @@ jumble_decoder::~jumble_decoder() {
     if (known_.empty()) return;  // it took none
     spare_tables& s = spare();
     const std::lock_guard hold(s.lock);
+    if (!s.weighed) s.weighed = std::move(weighed_);
     if (s.spares.size() >= spare_tables::most) return;
     spare_tables::tables& t = s.spares.emplace_back();
     known_.swap(t.known);
     latin_seen_.swap(t.latin_seen);
     latin_known_.swap(t.latin_known);
-    weighed_.swap(t.weighed);
 }
 
 void jumble_decoder::keep_weighed_letters() {
@@ -134,9 +135,9 @@ void jumble_decoder::take_tables() {
             known_.swap(t.known);
             latin_seen_.swap(t.latin_seen);
             latin_known_.swap(t.latin_known);
-            weighed_.swap(t.weighed);
             s.spares.pop_back();
         }
+        if (letters_reading_ != 0) weighed_ = std::move(s.weighed);
     }
     if (!weighed_ && letters_reading_ != 0) weighed_ = std::make_unique<weighed_letters>();
     known_.make_empty(known_words);
