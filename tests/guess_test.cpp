@@ -368,18 +368,43 @@ jumble_and_hebrew many_lines() {
 }
 
 // Split ahead of their decision, each line comes out once, in its place, also where a long
-// line's pieces come between: the same bytes on all the cores, and on two or four, whatever
-// number of splitters they get.
+// line's pieces come between: the same bytes on all the cores, and on two, three or four, whatever
+// number of splitters they get, and whether the output is made on a thread of its own.
 TEST(Guess, ManyLinesComeOutInOrder) {
     const jumble_and_hebrew lines = many_lines();
     const std::string file = file_with(lines.jumble);
     EXPECT_EQ(run_zefta({"g", file}).out, lines.hebrew);
     if (!on_linux || !std::filesystem::exists("/usr/bin/taskset")) return;
-    for (const unsigned cores : {2u, 4u}) {
+    for (const unsigned cores : {2u, 3u, 4u}) {
         if (std::thread::hardware_concurrency() < cores) continue;
         SCOPED_TRACE(cores);
         const std::string cpus = "0-" + std::to_string(cores - 1);
         EXPECT_EQ(run_shell("exec taskset -c " + cpus + " \"$ZEFTA\" g '" + file + "'").out, lines.hebrew);
+    }
+}
+
+// A line of UTF-8 text among the jumble is kept as it is, in its place, where the batches' output
+// is made by the decoder's thread and where by one of its own.
+TEST(Guess, LinesOfUtf8AmongJumbleKeepTheirPlaces) {
+    std::string jumble, hebrew;
+    for (int n = 0; n < 40000; ++n) {
+        const std::string number = std::to_string(n);
+        jumble += "ylem relm " + number + "\n";
+        hebrew += "שלום עולם " + number + "\n";
+        // Past the start that the text is judged by, where accented words say that it is no jumble.
+        if (n > 4000 && n % 997 == 5) {
+            jumble += "café olé " + number + "\n";
+            hebrew += "café olé " + number + "\n";
+        }
+    }
+    const std::string file = file_with(jumble);
+    EXPECT_EQ(run_zefta({"g", file}).out, hebrew);
+    if (!on_linux || !std::filesystem::exists("/usr/bin/taskset")) return;
+    for (const unsigned cores : {1u, 3u, 4u}) {
+        if (std::thread::hardware_concurrency() < cores) continue;
+        SCOPED_TRACE(cores);
+        const std::string cpus = "0-" + std::to_string(cores - 1);
+        EXPECT_EQ(run_shell("exec taskset -c " + cpus + " \"$ZEFTA\" g '" + file + "'").out, hebrew);
     }
 }
 

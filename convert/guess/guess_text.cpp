@@ -342,6 +342,7 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     const bool visual = kind.order == text_order::visual;
     jumble_decoder decoder(kind.coding == hebrew_coding::keyboard ? keyboard_reading : seven_bit_reading, visual);
     if (kind.whole_line) decoder.lean_to_hebrew(whole_line_lean_bits);
+    decoder.leave_uncounted();
     // The first lines are read twice, so that what the start of the text shows of a word counts
     // from its first line on: a name in lower case before the text writes it with capitals.
     std::string_view first_lines = src.look_ahead(look_ahead_size);
@@ -349,51 +350,66 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     decoder.learn_words(first_lines);
     const utf8_kernel kernel = prepare_utf8_kernel(iso_8859_8);
     visual_lines visual_iso(hebrew_coding::iso);
-    split_ahead ahead(src, decoder);
-    std::string iso, utf8;
-    std::size_t converted = 0;  // of iso, written out
-    while (split_batch* batch = ahead.next()) {
-        // The batch is copied whole and its lines' Hebrew words then read over in place.
-        const std::size_t start = iso.size();
-        iso.append(batch->text);
-        std::size_t line_start = 0, words_start = 0;
-        for (const split_batch::line& line : batch->lines) {
-            const std::string_view text = std::string_view(batch->text).substr(line_start, line.end - line_start);
-            if (holds_utf8_text(text)) {  // kept as it is
-                const std::string_view before = std::string_view(iso).substr(converted, start + line_start - converted);
+    std::string utf8;
+    // A decided batch's Hebrew words are read over in place and the batch made UTF-8 into its
+    // out, on a thread of its own where there are cores for it; out is then written on this one.
+    std::string* made = nullptr;
+    text_stream into_batch;
+    into_batch.user = &made;
+    into_batch.write = [](void* user, const void* data, std::size_t size) {
+        (*static_cast<std::string**>(user))->append(static_cast<const char*>(data), size);
+        return true;
+    };
+    output_buffer batch_out(into_batch);
+    const auto make_out = [&](split_batch& batch) {
+        batch.out.clear();
+        made = &batch.out;
+        const std::string_view whole = batch.text;
+        std::size_t line_start = 0, words_start = 0, converted = 0;
+        for (const split_batch::line& line : batch.lines) {
+            const std::string_view text = whole.substr(line_start, line.end - line_start);
+            if (line.utf8_text) {  // kept as it is
+                const std::string_view before = whole.substr(converted, line_start - converted);
                 if (visual) {
-                    visual_iso.put(bytes(before), before.size(), out);
+                    visual_iso.put(bytes(before), before.size(), batch_out);
                     utf8.assign(text);
-                    put_logical(utf8, out);
+                    put_logical(utf8, batch_out);
                 } else {
-                    to_utf8_text(kernel, before, out);
-                    out.append(text);
+                    to_utf8_text(kernel, before, batch_out);
+                    batch_out.append(text);
                 }
-                converted = start + line.end;
-                line_start = line.end;
-                words_start = line.words_end;
-                out.flush_if_full();
-                continue;
+                converted = line.end;
+            } else {
+                decoder.put_hebrew(text, batch.words.data() + words_start, line.words_end - words_start,
+                                   batch.text.data() + line_start);
             }
-            decoder.recover_split(text, batch->words.data() + words_start, line.words_end - words_start,
-                                  iso.data() + start + line_start);
             line_start = line.end;
             words_start = line.words_end;
         }
-        // Lines in visual order are put in logical order a batch at a time, as ISO Hebrew; lines
-        // in logical order are made UTF-8 a block at a time.
-        if (visual || iso.size() >= block_size) {
-            const std::string_view rest = std::string_view(iso).substr(converted);
-            if (visual)
-                visual_iso.put(bytes(rest), rest.size(), out);
-            else
-                to_utf8_text(kernel, rest, out);
-            iso.clear();
-            converted = 0;
-            out.flush_if_full();
+        // Lines in visual order are put in logical order as ISO Hebrew.
+        const std::string_view rest = whole.substr(converted);
+        if (visual)
+            visual_iso.put(bytes(rest), rest.size(), batch_out);
+        else
+            to_utf8_text(kernel, rest, batch_out);
+        batch_out.flush();
+        made = nullptr;
+    };
+    const auto write_out = [&](const split_batch& batch) {
+        out.append(batch.out);
+        out.flush_if_full();
+    };
+    split_ahead ahead(src, decoder, make_out, write_out);
+    while (split_batch* batch = ahead.next()) {
+        std::size_t line_start = 0, words_start = 0;
+        for (const split_batch::line& line : batch->lines) {
+            if (!line.utf8_text)
+                decoder.decide_split(std::string_view(batch->text).substr(line_start, line.end - line_start),
+                                     batch->words.data() + words_start, line.words_end - words_start);
+            line_start = line.end;
+            words_start = line.words_end;
         }
     }
-    to_utf8_text(kernel, std::string_view(iso).substr(converted), out);
 }
 
 // Each line made UTF-8 and put in logical order by what it shows of its order.

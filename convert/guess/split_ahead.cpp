@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
+#include "convert/guess/text_kind.h"
+#include "convert/guess/text_lines.h"
 #include "convert/io/platform.h"
 
 namespace zefta {
@@ -10,50 +13,56 @@ namespace {
 
 // Small enough that the batches and their words stay well within the memory the program may
 // take, large enough that a batch is handed over seldom.
-constexpr std::size_t batch_text = 32 * 1024;
+constexpr std::size_t batch_text = 16 * 1024;
 
-// The split takes about half as long again as the decision, so that beside the decoder's
-// thread two splitters keep ahead and a third only waits.
-constexpr unsigned most_splitters = 2;
+// The split takes about twice as long as the decision, so that beside the decoder's thread two
+// splitters only just keep ahead; four keep ahead on a busy machine too, where a thread may wait
+// for a core, and more only wait.
+constexpr unsigned most_splitters = 4;
 
 }  // namespace
 
-split_ahead::split_ahead(line_source& src, const jumble_decoder& decoder) : src_(src), decoder_(decoder) {
+split_ahead::split_ahead(line_source& src, const jumble_decoder& decoder, make_out make, write_out write)
+    : src_(src), decoder_(decoder), make_(std::move(make)), write_(std::move(write)) {
     // One splitter where the cores are two or fewer, or their number is not known. Where no
     // thread can start, as under a limit of processes or of memory, each batch is split when it
     // is asked for.
     // A text of one batch or less is split sooner than a thread starts.
     if (src_.look_ahead(batch_text + 1).size() <= batch_text) return;
     const unsigned cores = platform::usable_cores();
-    const unsigned splitters = std::clamp(cores, 2u, most_splitters + 1) - 1;
+    // The maker takes a core only where two splitters have theirs.
+    const unsigned makers = cores >= 4 ? 1 : 0;
+    const unsigned splitters = std::clamp(cores, 2 + makers, most_splitters + 1 + makers) - 1 - makers;
     try {
         for (unsigned i = 0; i < splitters; ++i) threads_.emplace_back([this] { split(); });
-    } catch (const std::system_error&) {  // those that started split, or next() does
+        if (makers > 0) maker_ = std::thread([this] { make_decided(); });
+    } catch (const std::system_error&) {  // those that started split, or next() does; next() makes the outs
     }
 }
 
 split_ahead::~split_ahead() {
     for (std::thread& t : threads_) t.join();
+    if (maker_.joinable()) maker_.join();
 }
 
-// Each side waits a little before it sleeps: a thread put to sleep for each batch would wake
-// too late.
+// The decoder and the splitters wait a little before they sleep: a thread put to sleep for each
+// batch would wake too late. The maker has batches to spare, and sleeps at once.
 template <typename Ready>
-void split_ahead::wait_until(Ready ready) {
-    for (int spins = 0; spins < 100; ++spins) {
+void split_ahead::wait_until(std::condition_variable& told, Ready ready, int spins) {
+    for (; spins > 0; --spins) {
         if (ready()) return;
         std::this_thread::yield();
     }
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, ready);
+    told.wait(lock, ready);
 }
 
-void split_ahead::tell(std::atomic<std::size_t>& count, std::size_t value) {
+void split_ahead::tell(std::atomic<std::size_t>& count, std::size_t value, std::condition_variable& told) {
     {
         std::lock_guard lock(mutex_);
         count.store(value, std::memory_order_release);
     }
-    changed_.notify_all();
+    told.notify_all();
 }
 
 void split_ahead::split() {
@@ -75,14 +84,14 @@ bool split_ahead::split_next(bool splitter) {
         // With every batch full, a splitter waits for half of them, not for each one.
         if (n - given_back_.load(std::memory_order_acquire) >= batches_.size()) {
             if (!splitter) return false;
-            wait_until([&] { return n - given_back_.load(std::memory_order_acquire) <= batches_.size() / 2; });
+            wait_until(room_, [&] { return n - given_back_.load(std::memory_order_acquire) <= batches_.size() / 2; });
         }
         ++read_;
         batch = &batches_[n % batches_.size()];
         read_all_ = !read(*batch);
     }
     split_lines(*batch);
-    tell(batch->filled_as, n + 1);
+    tell(batch->filled_as, n + 1, for_decoder_);
     return true;
 }
 
@@ -104,26 +113,72 @@ void split_ahead::split_lines(split_batch& batch) const {
     batch.lines.clear();
     const std::string_view text = batch.text;
     for (std::size_t at = 0; at < text.size();) {
-        at += decoder_.split_words(text.substr(at), batch.words);
-        batch.lines.push_back({at, batch.words.size()});
+        const std::string_view line = line_at(text, at);
+        const bool utf8_text = holds_utf8_text(line);
+        if (!utf8_text) decoder_.split_words(line, batch.words);
+        at += line.size();
+        batch.lines.push_back({at, batch.words.size(), utf8_text});
     }
 }
 
+// Each batch in turn, once decided, up to the empty one that ends them.
+void split_ahead::make_decided() {
+    for (std::size_t n = 0;; ++n) {
+        wait_until(for_maker_, [&] { return decided_.load(std::memory_order_acquire) > n; }, 0);
+        split_batch& batch = batches_[n % batches_.size()];
+        if (batch.lines.empty()) return;
+        make_(batch);
+        tell(made_, n + 1, for_decoder_);
+    }
+}
+
+// The batches made, up to until, written in turn and given back.
+void split_ahead::write_made(std::size_t until) {
+    if (written_ == until) return;
+    while (written_ < until) write_(batches_[written_++ % batches_.size()]);
+    tell(given_back_, written_, room_);
+}
+
 split_batch* split_ahead::next() {
-    split_batch& batch = batches_[next_ % batches_.size()];
     if (threads_.empty()) {
+        split_batch& batch = batches_[0];
+        if (next_++ > 0) {
+            make_(batch);
+            write_(batch);
+        }
         if (!read(batch)) return nullptr;
         split_lines(batch);
         return &batch;
     }
-    tell(given_back_, next_);
+    if (next_ > 0) {  // the batch handed out before is decided
+        if (maker_.joinable()) {
+            tell(decided_, next_, for_maker_);
+        } else {
+            make_(batches_[(next_ - 1) % batches_.size()]);
+            made_.store(next_, std::memory_order_release);
+        }
+    }
+    write_made(made_.load(std::memory_order_acquire));
+    split_batch& batch = batches_[next_ % batches_.size()];
     const std::size_t number = ++next_;
     // While the batch it needs is not split, the decoder splits those after it: where the split
-    // takes longer, as with one splitter, the two share it.
-    while (batch.filled_as.load(std::memory_order_acquire) != number && split_next(false)) {
+    // takes longer, as with one splitter, the two share it. It writes what is made meanwhile,
+    // which gives the splitters room.
+    const auto filled = [&] { return batch.filled_as.load(std::memory_order_acquire) == number; };
+    while (!filled()) {
+        while (!filled() && split_next(false)) {
+        }
+        wait_until(for_decoder_, [&] { return filled() || made_.load(std::memory_order_acquire) > written_; });
+        write_made(made_.load(std::memory_order_acquire));
     }
-    wait_until([&] { return batch.filled_as.load(std::memory_order_acquire) == number; });
-    return batch.lines.empty() ? nullptr : &batch;
+    if (!batch.lines.empty()) return &batch;
+    // The end: the batches before it are made and written.
+    if (maker_.joinable()) {
+        tell(decided_, number, for_maker_);
+        wait_until(for_decoder_, [&] { return made_.load(std::memory_order_acquire) == number - 1; });
+    }
+    write_made(number - 1);
+    return nullptr;
 }
 
 }  // namespace zefta

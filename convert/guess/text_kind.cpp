@@ -1,6 +1,8 @@
 #include "convert/guess/text_kind.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "convert/logical/visual_to_logical.h"
@@ -104,6 +106,7 @@ constexpr int pc_letter_of(unsigned char c) {
 // Hebrew letters of UTF-8 as ISO letters, points left out.
 std::string utf8_letters(std::string_view text) {
     std::string iso;
+    iso.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = text[i];
         if (c == 0xD7 && i + 1 < text.size()) {
@@ -219,6 +222,7 @@ text_kind jumble_kind(std::string_view text, bool late) {
     for (candidate& c : candidates) {
         // One decoder at a time, so that each takes the memory of the one before.
         jumble_decoder decoder(c.reading, c.order == text_order::visual);
+        if (late) decoder.keep_weighed_letters();
         read_lines(decoder, text);
         c.counts = decoder.counts();
     }
@@ -236,7 +240,15 @@ text_kind jumble_kind(std::string_view text, bool late) {
 
 bool holds_utf8_text(std::string_view line) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
-    return std::any_of(bytes, bytes + line.size(), [](unsigned char c) { return c >= 0x80; }) && is_utf8(bytes, line.size());
+    const std::size_t n = line.size();
+    // Eight bytes at a time: most lines are ASCII through.
+    std::size_t i = 0;
+    for (std::uint64_t eight; i + 8 <= n; i += 8) {
+        std::memcpy(&eight, bytes + i, 8);
+        if (eight & 0x8080808080808080ull) break;
+    }
+    while (i < n && bytes[i] < 0x80) ++i;
+    return i < n && is_utf8(bytes, n);
 }
 
 text_kind find_text_kind(std::string_view text, bool late) {

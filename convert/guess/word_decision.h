@@ -5,12 +5,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "convert/guess/jumble_reading.h"
+#include "convert/guess/reused_table.h"
+#include "convert/guess/weighed_letters.h"
 
 namespace zefta {
 
@@ -42,6 +46,12 @@ public:
     void recover_line(std::string_view line, std::string& out);
 
     const word_counts& counts() const { return counts_; }
+    // Only a judgement of the text reads the counts: a decoder that recovers it alone leaves them.
+    void leave_uncounted() { counting_ = false; }
+    // Where a text is judged a stretch at a time, each by new decoders, what the letters of its
+    // words weigh is kept for the decoders after (weighed_letters.h). Elsewhere the table's pages
+    // cost more than weighing the words of a short text again.
+    void keep_weighed_letters();
 
     // Bits added to every word's Hebrew reading: a line judged Hebrew whole.
     void lean_to_hebrew(double bits) { lean_bits_ = bits; }
@@ -69,13 +79,20 @@ public:
         double hebrew_gain = 0;                       // bits by which the Hebrew reading is the likelier
     };
 
-    // recover_line in two steps. The first needs nothing that the second changes, so that it may
-    // run ahead on another thread: it appends the words of the first line of text, up to its line
-    // feed, with their places from the line's start and the kinds their line gives them, and
-    // returns the line's length.
+    // recover_line in three steps. The first and the last need nothing that the second changes, so
+    // that they may run on other threads. The split appends the words of the first line of text,
+    // up to its line feed, with their places from the line's start and the kinds their line gives
+    // them, and returns the line's length.
     std::size_t split_words(std::string_view text, std::vector<word>& words) const;
-    // The line's Hebrew words are then read over in recovered, a copy of it.
-    void recover_split(std::string_view line, word* words, std::size_t count, char* recovered);
+    // The decision says which of them are Hebrew,
+    void decide_split(std::string_view line, word* words, std::size_t count);
+    // and those are read over in recovered, a copy of the line.
+    void put_hebrew(std::string_view line, const word* words, std::size_t count, char* recovered) const;
+    // The two last at once.
+    void recover_split(std::string_view line, word* words, std::size_t count, char* recovered) {
+        decide_split(line, words, count);
+        put_hebrew(line, words, count, recovered);
+    }
 
 private:
     // Small enough to stay in a core's cache: a miss there costs more than weighing some words.
@@ -99,9 +116,10 @@ private:
 
     known_word* known_set(std::uint64_t fingerprint) { return &known_[(fingerprint & (known_words / known_ways - 1)) * known_ways]; }
     const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
-    const known_word& learn(std::string_view text, known_word* set, std::uint32_t fingerprint);
+    const known_word& learn(std::string_view text, known_word* set, std::uint64_t fingerprint);
     void weigh_words(std::string_view line, word* words, std::size_t count, double prior);
     void decide(std::string_view line, word* words, std::size_t count);
+    void count_line(std::string_view line, std::span<const word> words, std::size_t counted, std::size_t hebrew);
     void remember_reading(const word& w);
     void remember_latin(std::string_view text, std::uint64_t fingerprint);
     void remember_names(std::string_view line, const word& w);
@@ -115,10 +133,13 @@ private:
     bool visual_;
     bool grave_is_letter_;  // the grave accent is alef, as in 7-bit text
     double lean_bits_ = 0;
+    bool counting_ = true;
     // What the decoder changes starts on a cache line of its own: sharing one with what the
     // splitters read would send the line between the cores at every word.
     alignas(64) word_counts counts_;
     std::size_t decided_ = 0, decided_hebrew_ = 0;  // the words weighed, and of them those read as Hebrew
+    double prior_ = 0;             // what they make of the next line's words,
+    std::size_t prior_after_ = 0;  // after this many: none, and then even odds
     std::vector<word> words_;  // recover_line's
     // The words whose language is decided, from the first to the last, and the best score of
     // each language (0 English, 1 Hebrew) at the last.
@@ -128,9 +149,11 @@ private:
     } chain_{};
     bool neutral_in_line_ = false;  // most lines have no word that takes the language of others
     std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
-    std::vector<known_word> known_;  // a cache of weighed words, made on first use
+    // The tables are made on first use, from those of a decoder that has ended.
+    reused_table<known_word> known_;  // a cache of weighed words
     // Names the text writes as Latin ones, with capitals or in a file name and the like, lower-cased.
-    std::vector<std::uint32_t> latin_seen_ = std::vector<std::uint32_t>(1 << 14);
+    static constexpr std::size_t latin_seen_places = 1 << 14;
+    reused_table<std::uint32_t> latin_seen_;
     // A name met before, and what it puts in latin_seen_: finding that out each time costs a look
     // in the word lists.
     struct latin_word {
@@ -139,8 +162,12 @@ private:
     };
     // As many as latin_seen_ has places: with fewer, a text with many names looks them up again
     // and again.
-    static constexpr std::size_t latin_known_words = 1 << 14;
-    std::vector<latin_word> latin_known_;  // the names met, made on first use
+    static constexpr std::size_t latin_known_words = latin_seen_places;
+    reused_table<latin_word> latin_known_;  // the names met
+    // Which reading of those weighed_letters keeps, from 1; 0 where it is not kept.
+    unsigned letters_reading_ = 0;
+    std::unique_ptr<weighed_letters> weighed_;  // taken with the tables
+    void take_tables();
     struct spare_tables;
     static spare_tables& spare();
 };

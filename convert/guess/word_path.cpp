@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <mutex>
 #include <span>
 
@@ -51,6 +50,9 @@ const std::array<std::int16_t, 64> reading_step = [] {
     }
     return step;
 }();
+
+// A word's bytes, where split_words placed it: within the line.
+std::string_view text_of(std::string_view line, const jumble_decoder::word& w) { return {line.data() + w.begin, w.end - w.begin}; }
 
 bool no_blank(std::string_view line, std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i)
@@ -88,13 +90,18 @@ inline void jumble_decoder::remember_reading(const word& w) {
 }
 
 // The tables of decoders that have ended, for the next, a few for decoders side by side (a
-// mail's parts are read so): clearing them again costs less than the new pages that the system
-// would clear.
+// mail's parts are read so).
 struct jumble_decoder::spare_tables {
     static constexpr std::size_t most = 16;
+    struct tables {
+        reused_table<known_word> known;
+        reused_table<std::uint32_t> latin_seen;
+        reused_table<latin_word> latin_known;
+    };
     std::mutex lock;
-    std::vector<std::vector<known_word>> known;
-    std::vector<std::vector<latin_word>> latin_known;
+    std::vector<tables> spares;
+    // One: the decoders that keep it judge a text one after another.
+    std::unique_ptr<weighed_letters> weighed;
 };
 
 jumble_decoder::spare_tables& jumble_decoder::spare() {
@@ -103,35 +110,46 @@ jumble_decoder::spare_tables& jumble_decoder::spare() {
 }
 
 jumble_decoder::~jumble_decoder() {
+    if (known_.empty()) return;  // it took none
     spare_tables& s = spare();
     const std::lock_guard hold(s.lock);
-    if (!known_.empty() && s.known.size() < spare_tables::most) s.known.push_back(std::move(known_));
-    if (!latin_known_.empty() && s.latin_known.size() < spare_tables::most) s.latin_known.push_back(std::move(latin_known_));
+    if (!s.weighed) s.weighed = std::move(weighed_);
+    if (s.spares.size() >= spare_tables::most) return;
+    spare_tables::tables& t = s.spares.emplace_back();
+    known_.swap(t.known);
+    latin_seen_.swap(t.latin_seen);
+    latin_known_.swap(t.latin_known);
 }
 
-namespace {
+void jumble_decoder::keep_weighed_letters() {
+    const unsigned reading = &reading_ == &seven_bit_reading ? 1 : &reading_ == &keyboard_reading ? 3 : 0;
+    letters_reading_ = reading == 0 ? 0 : reading + (visual_ ? 1 : 0);
+}
 
-// The tables' empty entries are zero bytes.
-template <class Table>
-void take_spare(Table& table, std::vector<Table>& spares, std::mutex& lock, std::size_t size) {
+void jumble_decoder::take_tables() {
+    spare_tables& s = spare();
     {
-        const std::lock_guard hold(lock);
-        if (!spares.empty()) {
-            table.swap(spares.back());
-            spares.pop_back();
+        const std::lock_guard hold(s.lock);
+        if (!s.spares.empty()) {
+            spare_tables::tables& t = s.spares.back();
+            known_.swap(t.known);
+            latin_seen_.swap(t.latin_seen);
+            latin_known_.swap(t.latin_known);
+            s.spares.pop_back();
         }
+        if (letters_reading_ != 0) weighed_ = std::move(s.weighed);
     }
-    if (table.size() != size) table.resize(size);
-    else std::memset(static_cast<void*>(table.data()), 0, size * sizeof table[0]);
+    if (!weighed_ && letters_reading_ != 0) weighed_ = std::make_unique<weighed_letters>();
+    known_.make_empty(known_words);
+    latin_seen_.make_empty(latin_seen_places);
+    latin_known_.make_empty(latin_known_words);
 }
-
-}  // namespace
 
 // Each word of the line is weighed, and the chain of those whose language is decided scored from
 // the prior on as it grows.
 void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t count, double prior) {
     neutral_in_line_ = false;
-    if (known_.empty()) take_spare(known_, spare().known, spare().lock, known_words);
+    if (known_.empty()) take_tables();
     // Their places in the cache are fetched while the first words are weighed.
     for (std::size_t n = 0; n < count; ++n)
         if (words[n].kind == word::either) __builtin_prefetch(known_set(words[n].fingerprint));
@@ -140,13 +158,13 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
     for (std::size_t n = 0; n < count; ++n) {
         word& w = words[n];
         if (w.kind != word::either) {
-            if ((w.bits & byte_never_hebrew) && w.end - w.begin > 1) remember_latin(line.substr(w.begin, w.end - w.begin), w.fingerprint);
+            if ((w.bits & byte_never_hebrew) && w.end - w.begin > 1) remember_latin(text_of(line, w), w.fingerprint);
             else if (const std::string_view tag = closed_tag(line, w); tag.size() > 2) remember_latin(tag, w.fingerprint);
             else if (w.kept_name) remember_names(line, w);
             neutral_in_line_ = neutral_in_line_ || w.kind == word::neutral;
             continue;
         }
-        const known_word& k = weight_of(line.substr(w.begin, w.end - w.begin), w.fingerprint);
+        const known_word& k = weight_of(text_of(line, w), w.fingerprint);
         w.hebrew_gain += k.hebrew_gain / 16.0 + lean_bits_;
         w.listed = k.listed;
         w.latin_name = k.latin_name;
@@ -280,17 +298,19 @@ private:
 
 }  // namespace
 
-void jumble_decoder::recover_split(std::string_view line, word* words, std::size_t count, char* recovered) {
+void jumble_decoder::decide_split(std::string_view line, word* words, std::size_t count) {
     // How much likelier Hebrew is by the words decided so far, in single precision: it is worked
-    // out for every line, and a ten-millionth of a bit decides nothing.
-    const float odds = static_cast<float>(decided_hebrew_ + 1) / static_cast<float>(decided_ - decided_hebrew_ + 1);
-    const double prior = std::clamp(double{std::log2(odds)}, -file_prior_limit_bits, file_prior_limit_bits);
-    weigh_words(line, words, count, prior);
+    // out for every line, and a ten-millionth of a bit decides nothing. A line without a word
+    // decided leaves it as it was.
+    if (decided_ != prior_after_) {
+        const float odds = static_cast<float>(decided_hebrew_ + 1) / static_cast<float>(decided_ - decided_hebrew_ + 1);
+        prior_ = std::clamp(double{std::log2(odds)}, -file_prior_limit_bits, file_prior_limit_bits);
+        prior_after_ = decided_;
+    }
+    weigh_words(line, words, count, prior_);
     decide(line, words, count);
-    std::size_t counted = 0, hebrew = 0, listed = 0, listed_apart = 0;
-    joined_words joined(line);
+    std::size_t counted = 0, hebrew = 0;
     for (const word& w : std::span(words, count)) {
-        listed_apart += joined.next(&w);
         // A name or a placeholder is a word that stays as it is: it counts against "every word".
         const bool placeholder = w.kind == word::kept && is_alnum(static_cast<unsigned char>(line[w.begin]));
         if (w.kind == word::either) {
@@ -301,20 +321,35 @@ void jumble_decoder::recover_split(std::string_view line, word* words, std::size
         if (w.kind == word::either || placeholder) {
             ++counted;
             hebrew += w.hebrew;
-            listed += w.hebrew && w.listed;
-            listed_apart += w.hebrew && w.listed && stands_apart(line, w);
         }
-        if (!w.hebrew) continue;
-        const std::size_t end = w.end - (w.mark_at_end ? 1 : 0);
-        for (std::size_t i = w.begin; i < end; ++i)
-            recovered[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i])));
     }
-    listed_apart += joined.next(nullptr);
     // The names of a line of English, as gitg in "Start gitg with the commit activity", are Latin
     // in Hebrew lines too.
     if (hebrew == 0 && counted >= english_line_words)
         for (const word& w : std::span(words, count))
             if (w.latin_name) remember_names(line, w);
+    if (counting_) count_line(line, std::span(words, count), counted, hebrew);
+}
+
+void jumble_decoder::put_hebrew(std::string_view line, const word* words, std::size_t count, char* recovered) const {
+    for (const word& w : std::span(words, count)) {
+        if (!w.hebrew) continue;
+        const std::size_t end = w.end - (w.mark_at_end ? 1 : 0);
+        for (std::size_t i = w.begin; i < end; ++i)
+            recovered[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i])));
+    }
+}
+
+void jumble_decoder::count_line(std::string_view line, std::span<const word> words, std::size_t counted, std::size_t hebrew) {
+    std::size_t listed = 0, listed_apart = 0;
+    joined_words joined(line);
+    for (const word& w : words) {
+        listed_apart += joined.next(&w);
+        if (w.kind != word::either || !w.hebrew || !w.listed) continue;
+        ++listed;
+        listed_apart += stands_apart(line, w);
+    }
+    listed_apart += joined.next(nullptr);
     counts_.words += counted;
     counts_.hebrew += hebrew;
     counts_.listed += listed;
@@ -347,14 +382,19 @@ void jumble_decoder::remember_names(std::string_view line, const word& w) {
 // word has capitals in either coding; so is one it has kept in lower case, unless it is a Hebrew
 // word. What is found for a name is kept for the next time the text writes it.
 void jumble_decoder::remember_latin(std::string_view text, std::uint64_t fingerprint) {
-    if (latin_known_.empty()) take_spare(latin_known_, spare().latin_known, spare().lock, latin_known_words);
-    latin_word& known = latin_known_[fingerprint & (latin_known_words - 1)];
+    if (known_.empty()) take_tables();
+    const std::size_t place = fingerprint & (latin_known_words - 1);
+    latin_word& known = latin_known_[place];
     const std::uint32_t tag = tag_of(fingerprint);
     if (known.fingerprint != tag) {
         const auto [at, as] = latin_slot(text);
+        latin_known_.will_write(place);
         known = {tag, static_cast<std::uint32_t>(at), as};
     }
-    if (known.seen_as != 0) latin_seen_[known.seen_at] = known.seen_as;
+    if (known.seen_as != 0 && latin_seen_[known.seen_at] != known.seen_as) {
+        latin_seen_.will_write(known.seen_at);
+        latin_seen_[known.seen_at] = known.seen_as;
+    }
 }
 
 // Where the word goes in latin_seen_, and what it puts there; 0 for a word that goes nowhere.
@@ -373,11 +413,11 @@ std::pair<std::size_t, std::uint32_t> jumble_decoder::latin_slot(std::string_vie
     if (english_listed(latin_)) return nowhere;
     // A name in lower case may be Hebrew words run together, as in "dweau.dfd" for הקובץ.הזה.
     if (!capitals && reads_as_hebrew_word(reading_, visual_, latin_)) return nowhere;
-    return {h & (latin_seen_.size() - 1), tag_of(h)};
+    return {h & (latin_seen_places - 1), tag_of(h)};
 }
 
 bool jumble_decoder::seen_latin(std::uint64_t fingerprint) const {
-    return latin_seen_[fingerprint & (latin_seen_.size() - 1)] == tag_of(fingerprint);
+    return latin_seen_[fingerprint & (latin_seen_places - 1)] == tag_of(fingerprint);
 }
 
 // Text repeats its words: each is weighed once, while it stays in the cache.
@@ -388,27 +428,35 @@ const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view tex
     // would often lose.
     unsigned holds = 0;
     for (unsigned way = 0; way < known_ways; ++way) holds |= unsigned{set[way].fingerprint == fingerprint} << way;
-    if (holds == 0) return learn(text, set, fingerprint);
+    if (holds == 0) return learn(text, set, h);
     return set[std::countr_zero(holds)];
 }
 
 // Kept apart from weight_of, so that a word found in the cache costs little more than the look.
-const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, known_word* set, std::uint32_t fingerprint) {
+const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, known_word* set, std::uint64_t h) {
     // The word weighed longest ago makes room.
+    known_.will_write(static_cast<std::size_t>(set - known_.data()), known_ways);
     std::move_backward(set, set + known_ways - 1, set + known_ways);
     known_word& k = set[0];
-    latin_.clear();
-    for (char c : text)
-        if (!access_key_marks.has(static_cast<unsigned char>(c))) latin_.push_back(c);
-    scratch_.clear();
-    for (unsigned char c : latin_) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
-    if (visual_) std::reverse(scratch_.begin(), scratch_.end());
-    bool listed = false;
-    // Kept in sixteenths of a bit, in 16 bits.
-    const double gain = std::clamp(letters_gain(latin_, scratch_, grave_is_letter_, listed), -2000.0, 2000.0);
-    const bool latin_name = may_be_latin_name(reading_, visual_, text);
-    k = {.fingerprint = fingerprint, .hebrew_gain = static_cast<std::int16_t>(std::lround(gain * 16)), .listed = listed,
-         .latin_name = latin_name};
+    weighed_letters* const kept = letters_reading_ != 0 ? weighed_.get() : nullptr;
+    const weighed_letters::weight* weighed = kept ? kept->find(letters_reading_, text, h) : nullptr;
+    weighed_letters::weight w;
+    if (weighed) {
+        w = *weighed;
+    } else {
+        latin_.clear();
+        for (char c : text)
+            if (!access_key_marks.has(static_cast<unsigned char>(c))) latin_.push_back(c);
+        scratch_.clear();
+        for (unsigned char c : latin_) scratch_.push_back(static_cast<char>(reading_.as_hebrew(c)));
+        if (visual_) std::reverse(scratch_.begin(), scratch_.end());
+        // Kept in sixteenths of a bit, in 16 bits.
+        const double gain = std::clamp(letters_gain(latin_, scratch_, grave_is_letter_, w.listed), -2000.0, 2000.0);
+        w.sixteenths = static_cast<std::int16_t>(std::lround(gain * 16));
+        w.latin_name = may_be_latin_name(reading_, visual_, text);
+        if (kept) kept->keep(letters_reading_, text, h, w);
+    }
+    k = {.fingerprint = tag_of(h), .hebrew_gain = w.sixteenths, .listed = w.listed, .latin_name = w.latin_name};
     return k;
 }
 
