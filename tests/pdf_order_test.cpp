@@ -83,6 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
         pdf_case{"letters reversed, brackets not mirrored", "brackets", utf8,
                  "תינמרג ,ץייווש( אלל םישקמ )םיתמ\nינא בתוכ בתכמ .רבחל\n",
                  "גרמנית (שווייץ, ללא מקשים מתים)\nאני כותב מכתב לחבר.\n", "letter-reversed"},
+        pdf_case{"words reversed, no mark: words that govern the next and the article show it", "word order", utf8,
+                 "הקובץ את לפתוח ניתן לא\nהקובץ שם\nהקבצים רשימת\nהקבצים כל הצגת\nחדשה תמונה בחירת\n",
+                 "לא ניתן לפתוח את הקובץ\nשם הקובץ\nרשימת הקבצים\nהצגת כל הקבצים\nבחירת תמונה חדשה\n", "word-reversed"},
+        pdf_case{"letters reversed, no mark: the words' order shows it", "word order", utf8,
+                 "אל ןתינ חותפל תא ץבוקה\nםש ץבוקה\nתמישר םיצבקה\nתגצה לכ םיצבקה\nתריחב הנומת השדח\n",
+                 "לא ניתן לפתוח את הקובץ\nשם הקובץ\nרשימת הקבצים\nהצגת כל הקבצים\nבחירת תמונה חדשה\n", "letter-reversed"},
+        pdf_case{"words reversed in ISO Hebrew, no mark", "word order", iso,
+                 "הקובץ את לפתוח ניתן לא\nהקובץ שם\nהקבצים רשימת\nהקבצים כל הצגת\nחדשה תמונה בחירת\n",
+                 "לא ניתן לפתוח את הקובץ\nשם הקובץ\nרשימת הקבצים\nהצגת כל הקבצים\nבחירת תמונה חדשה\n", "word-reversed"},
         pdf_case{"a line that shows nothing goes by the file's order", "file order", utf8,
                  "עולם. שלום,\nחדש קובץ\nלחבר. מכתב כותב אני\n", "שלום, עולם.\nקובץ חדש\nאני כותב מכתב לחבר.\n",
                  "word-reversed"},
@@ -93,6 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "  עולם.  שלום,\r\nלחבר. מכתב כותב אני \n", "  שלום,  עולם.\r\nאני כותב מכתב לחבר. \n",
                  "word-reversed"}),
     case_names);
+
+// Ordinary text whose lines end in a word that mostly governs the next ("or not", "if yes or
+// not") is still logical: the word order of the whole file weighs, not one line's end.
+TEST(PdfOrders, LogicalTextWithAGoverningWordAtALineEndStaysLogical) {
+    const std::string text = "כן או לא\nשם הקובץ\nרשימת הקבצים\nלא ניתן לפתוח את הקובץ\nהאם לשמור או לא\n";
+    const std::string file = file_with(text);
+    EXPECT_EQ(run_zefta({"g", file}).out, text);
+    const std::string start = file + ": UTF-8, logical order, ";
+    const outcome report = run_zefta({"G", file});
+    EXPECT_EQ(report.out.substr(0, start.size()), start) << report.out;
+}
 
 // Named by hand, the order holds for lines that show none; one that shows its own keeps it.
 TEST(PdfOrders, NamedByHand) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert/guess/word_model.h"
+#include "convert/guess/word_order.h"
 #include "convert/guess/text_lines.h"
 #include "convert/maps/letter_table.h"
 
@@ -274,6 +275,10 @@ bool may_show_order(std::string_view line, bool letters_reversed) {
 
 }  // namespace
 
+// How far the order of the words must lean: ordinary logical text, whose lines repeat a
+// pattern that reads reversed (a list of "%u hours ago"), leans up to some 24.
+constexpr int word_order_lean = 28;
+
 bool is_pdf_order(text_order order) { return order == text_order::letters_reversed || order == text_order::words_reversed; }
 
 text_order with_pdf_order(hebrew_coding coding, std::string_view text, text_order found) {
@@ -284,6 +289,7 @@ text_order with_pdf_order(hebrew_coding coding, std::string_view text, text_orde
     // Lines that show the order of their words, by their marks and brackets, in the order found
     // or against it; and lines where the likelier order is so.
     int in_order = 0, against = 0, likely_in = 0, likely_against = 0;
+    word_order_tally word_order;
     for (std::size_t at = 0; at < s.size();) {
         const std::string_view line = line_at(s, at);
         at += line.size();
@@ -293,11 +299,17 @@ text_order with_pdf_order(hebrew_coding coding, std::string_view text, text_orde
         // Visual order has the words reversed, logical order has them forward.
         if (words != 0) ++((words < 0) == reversed ? in_order : against);
         if (likely != 0) ++((likely < 0) == reversed ? likely_in : likely_against);
+        word_order.add_line(line, reversed);
     }
     // Text read as today unless what shows is clear: a text of short lines that show nothing
     // keeps the order its letters gave.
     const bool shown = (against >= 1 && in_order == 0) || (against >= 3 && against >= 4 * in_order);
     if (shown && likely_against >= likely_in) return reversed ? text_order::letters_reversed : text_order::words_reversed;
+    // Where no mark tells, the order of the words over all lines may, if no more lines' marks
+    // show the order found than the other; a text of one-word lines weighs nothing.
+    const int words_against = reversed ? word_order.weight() : -word_order.weight();
+    if (words_against >= word_order_lean && against >= in_order)
+        return reversed ? text_order::letters_reversed : text_order::words_reversed;
     return found;
 }
 
