@@ -1,4 +1,4 @@
-// Written by bench/word_order_weights from the tuning catalogues; do not edit by hand.
+// Written by tools/make_word_order_weights from the tuning catalogues; do not edit by hand.
 #pragma once
 
 #include <string_view>
