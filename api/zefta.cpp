@@ -78,7 +78,6 @@ struct zefta_converter {
     conversion_run run;
     conversion state;
     phase now = phase::fresh;
-    int status = ZEFTA_OK;
     fed_input fed;
     std::optional<direct_output> direct;
 };
@@ -164,7 +163,7 @@ int zefta_open(zefta_converter** converter, char mode) {
     *converter = nullptr;
     const conversion_run run = find_conversion(mode);
     if (!run) return ZEFTA_ERROR_MODE;
-    auto* z = new (std::nothrow) zefta_converter{mode, run, {}, phase::fresh, ZEFTA_OK, {}, {}};
+    auto* z = new (std::nothrow) zefta_converter{mode, run, {}, phase::fresh, {}, {}};
     if (!z) return ZEFTA_ERROR_MEMORY;
     try {
         if (const byte_map* map = byte_map_of(mode)) z->direct.emplace().map = prepare_kernel(*map);
@@ -243,17 +242,16 @@ int zefta_finish(zefta_converter* converter) {
         try {
             if (z.direct->pushed) z.direct->pushed->finish();
         } catch (const std::bad_alloc&) {
-            return z.status = ZEFTA_ERROR_MEMORY;
+            return ZEFTA_ERROR_MEMORY;
         }
-        return z.status = status_after(z);
+        return status_after(z);
     }
     if (z.now == phase::fresh) {
         z.now = phase::fed;
         z.fed.start(z.state.io, [&z] { return run_to_end(z); });
     }
     z.now = phase::finished;
-    z.status = z.fed.finish();
-    return z.status;
+    return z.fed.finish();
 }
 
 int zefta_wants_input(const zefta_converter* converter) {
@@ -296,9 +294,9 @@ int zefta_run(zefta_converter* converter, zefta_read_function read, zefta_write_
         const auto& f = *static_cast<caller*>(self);
         return f.write(f.user, data, size) == 0;
     };
-    z.status = run_to_end(z);
+    const int status = run_to_end(z);
     io.user = nullptr;
-    return z.status;
+    return status;
 }
 
 int zefta_faults(const zefta_converter* converter, uint64_t* count, uint64_t* first) {

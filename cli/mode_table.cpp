@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cli/screens.h"
+#include "convert/conversion.h"
 
 namespace zefta {
 namespace {
@@ -43,7 +44,7 @@ const mode* find_mode(char letter) {
     return nullptr;
 }
 
-bool takes_named_kind(const mode& m) { return m.letter == 'g' || m.letter == 'G'; }
+bool takes_named_kind(const mode& m) { return judges_kind(m.letter); }
 
 std::span<const mode> modes() { return mode_table; }
 

@@ -59,6 +59,10 @@ TEST_P(PdfOrders, ComeBackInLogicalOrder) {
 }
 
 const std::string hello = "שלום, עולם.\nאני כותב מכתב לחבר.\n";
+// Lines without a mark, whose words alone show their order.
+const std::string titles = "לא ניתן לפתוח את הקובץ\nשם הקובץ\nרשימת הקבצים\nהצגת כל הקבצים\nבחירת תמונה חדשה\n";
+const std::string titles_words_reversed = "הקובץ את לפתוח ניתן לא\nהקובץ שם\nהקבצים רשימת\nהקבצים כל הצגת\nחדשה תמונה בחירת\n";
+const std::string titles_letters_reversed = "אל ןתינ חותפל תא ץבוקה\nםש ץבוקה\nתמישר םיצבקה\nתגצה לכ םיצבקה\nתריחב הנומת השדח\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, PdfOrders,
@@ -84,14 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "תינמרג ,ץייווש( אלל םישקמ )םיתמ\nינא בתוכ בתכמ .רבחל\n",
                  "גרמנית (שווייץ, ללא מקשים מתים)\nאני כותב מכתב לחבר.\n", "letter-reversed"},
         pdf_case{"words reversed, no mark: words that govern the next and the article show it", "word order", utf8,
-                 "הקובץ את לפתוח ניתן לא\nהקובץ שם\nהקבצים רשימת\nהקבצים כל הצגת\nחדשה תמונה בחירת\n",
-                 "לא ניתן לפתוח את הקובץ\nשם הקובץ\nרשימת הקבצים\nהצגת כל הקבצים\nבחירת תמונה חדשה\n", "word-reversed"},
+                 titles_words_reversed,
+                 titles, "word-reversed"},
         pdf_case{"letters reversed, no mark: the words' order shows it", "word order", utf8,
-                 "אל ןתינ חותפל תא ץבוקה\nםש ץבוקה\nתמישר םיצבקה\nתגצה לכ םיצבקה\nתריחב הנומת השדח\n",
-                 "לא ניתן לפתוח את הקובץ\nשם הקובץ\nרשימת הקבצים\nהצגת כל הקבצים\nבחירת תמונה חדשה\n", "letter-reversed"},
+                 titles_letters_reversed,
+                 titles, "letter-reversed"},
         pdf_case{"words reversed in ISO Hebrew, no mark", "word order", iso,
-                 "הקובץ את לפתוח ניתן לא\nהקובץ שם\nהקבצים רשימת\nהקבצים כל הצגת\nחדשה תמונה בחירת\n",
-                 "לא ניתן לפתוח את הקובץ\nשם הקובץ\nרשימת הקבצים\nהצגת כל הקבצים\nבחירת תמונה חדשה\n", "word-reversed"},
+                 titles_words_reversed,
+                 titles, "word-reversed"},
         pdf_case{"a line that shows nothing goes by the file's order", "file order", utf8,
                  "עולם. שלום,\nחדש קובץ\nלחבר. מכתב כותב אני\n", "שלום, עולם.\nקובץ חדש\nאני כותב מכתב לחבר.\n",
                  "word-reversed"},
