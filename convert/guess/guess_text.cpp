@@ -241,8 +241,11 @@ private:
             text = iso_.data();
         } else if (to_iso_) {
             constexpr unsigned char pc = letter_table[0].pc, to_iso = letter_table[0].iso - pc;
-            for (std::size_t i = 0; i < n; ++i)
-                iso_[i] = static_cast<unsigned char>(text[i] + (static_cast<unsigned char>(text[i] - pc) < letter_count ? to_iso : 0));
+            unsigned char* iso = iso_.data();
+            for (std::size_t i = 0; i < n; ++i) {
+                const bool letter = static_cast<unsigned char>(text[i] - pc) < letter_count;
+                iso[i] = static_cast<unsigned char>(text[i] + (letter ? to_iso : 0));
+            }
             text = iso_.data();
         }
         if (order_ == text_order::visual) logical_complete_lines(text, n, logical_.data(), scratch_);

@@ -326,7 +326,7 @@ struct iso_line {
 
 // The pieces of a word that reverse as one, taken from its end: a run of ASCII letters and
 // digits, with the marks that stand inside a number, or one character with its points.
-// reversed: the word's letters are, and it holds one.
+// reversed: the line's letters are.
 template <class Line>
 void put_word(std::string_view w, bool reversed, letters_in letters, char*& out) {
     if (!reversed || letters == letters_in::none) return put_piece(w.data(), w.size(), out);
