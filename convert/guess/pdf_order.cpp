@@ -393,22 +393,21 @@ std::size_t put_line(std::string_view line, text_order file_order, char* out) {
     std::memcpy(out + trail, line.data() + trail, line.size() - trail);
     constexpr std::size_t no_run = std::string_view::npos;
     std::size_t run_start = no_run, run_end = 0, gap_start = 0, gap_stop = 0;
-    const auto put_run = [&] {
-        char* at = mirror(run_end);
-        if (run_start != no_run) put_piece(line.data() + run_start, run_end - run_start, at);
+    const auto put_at_mirror = [&](std::size_t from, std::size_t to) {
+        char* at = mirror(to);
+        put_piece(line.data() + from, to - from, at);
     };
     for (std::size_t i = lead; i < trail;) {
         letters_in letters;
         const std::size_t j = Line::word_end(line, i, trail, letters), k = gap_end(j);
         if (letters != letters_in::none || run_start == no_run) {  // the gap before is not inside a run
-            put_run();
+            if (run_start != no_run) put_at_mirror(run_start, run_end);
             run_start = no_run;
-            char* at = mirror(gap_stop);
-            put_piece(line.data() + gap_start, gap_stop - gap_start, at);
+            if (gap_stop > gap_start) put_at_mirror(gap_start, gap_stop);
             if (letters == letters_in::none) {
                 run_start = i;
             } else {
-                at = mirror(j);
+                char* at = mirror(j);
                 put_word<Line>(line.substr(i, j - i), letters_reversed, letters, at);
             }
         }
@@ -417,7 +416,7 @@ std::size_t put_line(std::string_view line, text_order file_order, char* out) {
         gap_stop = k;
         i = k;
     }
-    put_run();
+    if (run_start != no_run) put_at_mirror(run_start, run_end);
     return line.size();
 }
 
