@@ -206,18 +206,9 @@ constexpr auto telling = [] {
 // A word's letters: none, all of its characters, or some.
 enum class letters_in { none, all, some };
 
-// Copies a piece of a line, most often a word or a blank, without a call: a short one as two
-// blocks of a fixed size that may overlap.
+// Copies a piece of a line, most often a short word, without a call.
 void put_piece(const char* from, std::size_t n, char*& out) {
-    const auto two = [&](auto block) {
-        std::memcpy(&block, from, sizeof block);
-        std::memcpy(out, &block, sizeof block);
-        std::memcpy(&block, from + n - sizeof block, sizeof block);
-        std::memcpy(out + n - sizeof block, &block, sizeof block);
-    };
-    if (n > 16) std::memcpy(out, from, n);
-    else if (n >= 8) two(std::uint64_t{});
-    else if (n >= 4) two(std::uint32_t{});
+    if (n > 8) std::memcpy(out, from, n);
     else
         for (std::size_t k = 0; k < n; ++k) out[k] = from[k];
     out += n;
@@ -280,7 +271,8 @@ struct utf8_line {
         }
         return false;
     }
-    static std::string_view normal(std::string_view line, std::string& s) {
+    static std::string_view normal(std::string_view line) {
+        static thread_local std::string s;
         normalise(hebrew_coding::utf8, line, s);
         return s;
     }
@@ -321,7 +313,7 @@ struct iso_line {
         }
         return false;
     }
-    static std::string_view normal(std::string_view line, std::string&) { return line; }
+    static std::string_view normal(std::string_view line) { return line; }
 };
 
 // The pieces of a word that reverse as one, taken from its end: a run of ASCII letters and
@@ -357,10 +349,9 @@ std::size_t put_line(std::string_view line, text_order file_order, char* out) {
     std::size_t body = line.size();
     if (body > 0 && line[body - 1] == '\n') --body;
     if (body > 0 && line[body - 1] == '\r') --body;
-    static thread_local std::string s;
     line_votes v;
     const bool file_letters_reversed = file_order == text_order::letters_reversed || file_order == text_order::visual;
-    if (Line::may_show_order(line.substr(0, body), file_letters_reversed)) v = weigh_line(Line::normal(line.substr(0, body), s), false);
+    if (Line::may_show_order(line.substr(0, body), file_letters_reversed)) v = weigh_line(Line::normal(line.substr(0, body)), false);
     const bool letters_reversed = v.letters != 0 ? v.letters < 0 : file_letters_reversed;
     const int words = letters_reversed ? v.if_reversed : v.if_forward;
     const bool words_reversed = words != 0 ? words < 0 : file_order == text_order::words_reversed || file_order == text_order::visual;
@@ -381,7 +372,8 @@ std::size_t put_line(std::string_view line, text_order file_order, char* out) {
             letters_in letters;
             const std::size_t j = Line::word_end(line, i, trail, letters);
             char* at = out + i;
-            if (letters != letters_in::none) put_word<Line>(line.substr(i, j - i), true, letters, at);
+            if (letters == letters_in::all) Line::reverse_letters(line.substr(i, j - i), at);  // the most of words
+            else if (letters == letters_in::some) put_word<Line>(line.substr(i, j - i), true, letters, at);
             i = gap_end(j);
         }
         return line.size();
@@ -403,12 +395,14 @@ std::size_t put_line(std::string_view line, text_order file_order, char* out) {
         if (letters != letters_in::none || run_start == no_run) {  // the gap before is not inside a run
             if (run_start != no_run) put_at_mirror(run_start, run_end);
             run_start = no_run;
-            if (gap_stop > gap_start) put_at_mirror(gap_start, gap_stop);
+            if (gap_stop == gap_start + 1) *mirror(gap_stop) = line[gap_start];  // the most of gaps
+            else if (gap_stop > gap_start) put_at_mirror(gap_start, gap_stop);
             if (letters == letters_in::none) {
                 run_start = i;
             } else {
                 char* at = mirror(j);
-                put_word<Line>(line.substr(i, j - i), letters_reversed, letters, at);
+                if (letters_reversed) put_word<Line>(line.substr(i, j - i), true, letters, at);
+                else put_piece(line.data() + i, j - i, at);
             }
         }
         if (letters == letters_in::none) run_end = j;
