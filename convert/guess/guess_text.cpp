@@ -142,8 +142,9 @@ void put_logical(const std::string& visual_line, output_buffer& out) {
     logical_line(bytes(visual_line), visual_line.size(), at, out.scratch);
 }
 
-// A line in visual order made UTF-8, then put in logical order: the way for any line.
-void visual_line(const utf8_kernel& kernel, bool utf8, std::string_view in, std::string& line, output_buffer& out) {
+// A line in visual order, or in one of a PDF's, made UTF-8, then put in logical order: the way for any line.
+void visual_line(const utf8_kernel& kernel, bool utf8, text_order order, std::string_view in, std::string& line,
+                 output_buffer& out) {
     line.clear();
     if (utf8) {
         line.resize(3 * in.size());
@@ -155,7 +156,9 @@ void visual_line(const utf8_kernel& kernel, bool utf8, std::string_view in, std:
         line.resize(3 * in.size() + utf8_slack);
         line.resize(to_utf8(kernel, bytes(in), in.size(), reinterpret_cast<unsigned char*>(line.data()), ignored, 0));
     }
-    put_logical(line, out);
+    if (order == text_order::visual) return put_logical(line, out);
+    char* at = reinterpret_cast<char*>(out.room(line.size()));
+    put_pdf_line(line, order, at);
 }
 
 // The length of the stretch at the start of p without a byte that odd(b), which gives 0 or 1.
@@ -192,13 +195,15 @@ std::size_t utf8_letters_alike(const unsigned char* p, std::size_t n) {
     });
 }
 
-// Lines in visual order into logical UTF-8. Whole lines of ASCII and the coding's letters alone
-// are put in logical order a stretch at a time, as l puts ISO or PC Hebrew (UTF-8 made ISO Hebrew
-// first), and then made UTF-8; any other line goes by visual_line.
+// Lines in visual order, or in one of a PDF's, into logical UTF-8. Whole lines of ASCII and the
+// coding's letters alone are put in logical order a stretch at a time, as l puts ISO or PC Hebrew
+// (UTF-8 made ISO Hebrew first; for a PDF's orders PC Hebrew too), and then made UTF-8; any other
+// line goes by visual_line.
 class visual_lines {
 public:
-    explicit visual_lines(hebrew_coding coding)
-        : utf8_(coding == hebrew_coding::utf8), page_(page_of(coding)), kernel_(prepare_utf8_kernel(page_)),
+    explicit visual_lines(hebrew_coding coding, text_order order = text_order::visual)
+        : utf8_(coding == hebrew_coding::utf8), order_(order), page_(page_of(coding)),
+          to_iso_(utf8_ || (order != text_order::visual && page_.letters == &letter::pc)), kernel_(prepare_utf8_kernel(page_)),
           iso_kernel_(prepare_utf8_kernel(iso_8859_8)) {}
 
     // text[0, n) holds whole lines; after the last line feed, if any, a line with none.
@@ -206,7 +211,7 @@ public:
         std::size_t whole = n;
         while (whole > 0 && text[whole - 1] != '\n') --whole;
         if (logical_.size() < whole) logical_.resize(whole);
-        if (utf8_ && iso_.size() < whole + utf8_slack) iso_.resize(whole + utf8_slack);
+        if (to_iso_ && iso_.size() < whole + utf8_slack) iso_.resize(whole + utf8_slack);
         for (std::size_t at = 0; at < whole;) {
             const std::size_t odd = at + first_odd(text + at, whole - at);
             std::size_t end = odd;  // the lines before the one that holds the odd byte
@@ -215,10 +220,10 @@ public:
             if (odd == whole) break;
             const auto* feed = static_cast<const unsigned char*>(std::memchr(text + odd, '\n', whole - odd));
             const auto line_end = static_cast<std::size_t>(feed + 1 - text);
-            visual_line(kernel_, utf8_, {reinterpret_cast<const char*>(text + end), line_end - end}, line_, out);
+            visual_line(kernel_, utf8_, order_, {reinterpret_cast<const char*>(text + end), line_end - end}, line_, out);
             at = line_end;
         }
-        if (whole < n) visual_line(kernel_, utf8_, {reinterpret_cast<const char*>(text + whole), n - whole}, line_, out);
+        if (whole < n) visual_line(kernel_, utf8_, order_, {reinterpret_cast<const char*>(text + whole), n - whole}, line_, out);
     }
 
 private:
@@ -234,13 +239,24 @@ private:
             conversion_faults ignored;
             n = from_utf8(iso_kernel_, text, n, true, iso_.data(), ignored, 1).written;
             text = iso_.data();
+        } else if (to_iso_) {
+            constexpr unsigned char pc = letter_table[0].pc, to_iso = letter_table[0].iso - pc;
+            unsigned char* iso = iso_.data();
+            for (std::size_t i = 0; i < n; ++i) {
+                const bool letter = static_cast<unsigned char>(text[i] - pc) < letter_count;
+                iso[i] = static_cast<unsigned char>(text[i] + (letter ? to_iso : 0));
+            }
+            text = iso_.data();
         }
-        logical_complete_lines(text, n, logical_.data(), scratch_);
-        to_utf8_text(utf8_ ? iso_kernel_ : kernel_, {reinterpret_cast<const char*>(logical_.data()), n}, out);
+        if (order_ == text_order::visual) logical_complete_lines(text, n, logical_.data(), scratch_);
+        else put_pdf_iso_lines({reinterpret_cast<const char*>(text), n}, order_, reinterpret_cast<char*>(logical_.data()));
+        to_utf8_text(to_iso_ ? iso_kernel_ : kernel_, {reinterpret_cast<const char*>(logical_.data()), n}, out);
     }
 
     bool utf8_;
+    text_order order_;
     const code_page& page_;
+    bool to_iso_;  // the stretches are made ISO Hebrew first
     utf8_kernel kernel_, iso_kernel_;
     reorder_scratch scratch_;
     std::vector<unsigned char> logical_, iso_;
@@ -248,10 +264,12 @@ private:
 };
 
 void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) {
-    visual_lines lines(kind.coding);
+    visual_lines lines(kind.coding, kind.order);
     while (true) {
-        const std::string_view ahead = src.look_ahead(line_source::longest_line);
+        std::string_view ahead = src.look_ahead(line_source::longest_line);
         if (ahead.empty()) return;
+        // A PDF's orders go by lines as next_line() cuts them.
+        if (kind.order != text_order::visual) ahead = ahead.substr(0, line_source::longest_line);
         const std::size_t last_feed = ahead.rfind('\n');
         // Without a line feed, a piece of a long line or the last line.
         const std::string_view text = last_feed == std::string_view::npos ? src.next_line() : src.take(last_feed + 1);
@@ -412,28 +430,6 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     }
 }
 
-// Each line made UTF-8 and put in logical order by what it shows of its order.
-void pdf_stream(line_source& src, const text_kind& kind, output_buffer& out) {
-    const utf8_kernel kernel = prepare_utf8_kernel(page_of(kind.coding));
-    const bool utf8 = kind.coding == hebrew_coding::utf8;
-    std::string line;
-    while (true) {
-        const std::string_view in = src.next_line();
-        if (in.empty()) return;
-        line.resize(3 * in.size() + utf8_slack);
-        std::size_t written;
-        if (utf8) {
-            repair_utf8(bytes(in), in.size(), true, reinterpret_cast<unsigned char*>(line.data()), &written);
-        } else {
-            conversion_faults ignored;
-            written = to_utf8(kernel, bytes(in), in.size(), reinterpret_cast<unsigned char*>(line.data()), ignored, 0);
-        }
-        unsigned char* at = out.room(written);
-        out.put(at, put_pdf_line(std::string_view(line).substr(0, written), kind.order, reinterpret_cast<char*>(at)));
-        out.flush_if_full();
-    }
-}
-
 // Any text but a mail; input, where there is one, says whether escapes were undone.
 void recover_plain(conversion& c, line_source& src, const guess_input* input) {
     output_buffer out(c.io);
@@ -448,7 +444,7 @@ void recover_plain(conversion& c, line_source& src, const guess_input* input) {
     const bool visual = kind.order == text_order::visual;
     if (kind.misread[0] != misreading::none) return mojibake_stream(src, kind, out);
     if (is_pdf_order(kind.order) && kind.coding != hebrew_coding::seven_bit && kind.coding != hebrew_coding::keyboard)
-        return pdf_stream(src, kind, out);
+        return visual_stream(src, kind, out);
     switch (kind.coding) {
         case hebrew_coding::none: return;
         case hebrew_coding::seven_bit:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -192,36 +193,138 @@ line_votes weigh_line(std::string_view s, bool likely) {
     return v;
 }
 
-bool holds_letter(std::string_view w) {
-    for (std::size_t i = 0; i + 1 < w.size(); ++i)
-        if (static_cast<unsigned char>(w[i]) == 0xD7 && static_cast<unsigned char>(w[i + 1]) >= 0x90 &&
-            static_cast<unsigned char>(w[i + 1]) < 0x90 + letter_count)
-            return true;
-    return false;
+bool is_space(char c) { return c == ' ' || c == '\t'; }
+// A mark that may stand inside a number such as 5.10 or 6/7.
+bool inside_number(unsigned char c) { return std::strchr(".,:/", c); }
+// Marks, brackets and the hyphen: what weigh_line() may read a line's order from.
+constexpr auto telling = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char c : std::string_view(".,:;?!()-")) t[c] = true;
+    return t;
+}();
+
+// A word's letters: none, all of its characters, or some.
+enum class letters_in { none, all, some };
+
+// Copies a piece of a line, most often a short word, without a call.
+void put_piece(const char* from, std::size_t n, char*& out) {
+    if (n > 8) std::memcpy(out, from, n);
+    else
+        for (std::size_t k = 0; k < n; ++k) out[k] = from[k];
+    out += n;
 }
 
-bool only_letters(std::string_view w) {
-    if (w.size() % 2 != 0) return false;
-    for (std::size_t i = 0; i < w.size(); i += 2)
-        if (static_cast<unsigned char>(w[i]) != 0xD7 || static_cast<unsigned char>(w[i + 1] - 0x90) >= letter_count) return false;
-    return true;
-}
-
-// The pieces of a word that reverse as one, taken from its end: a run of ASCII letters and
-// digits, with the marks that stand inside a number such as 5.10 or 6/7, or one character with
-// its points.
-// reversed: the word's letters are, and it holds one.
-void put_word(std::string_view w, bool reversed, char*& out) {
-    if (!reversed) {
-        std::memcpy(out, w.data(), w.size());
-        out += w.size();
-        return;
+// What the repair of a line needs of its coding: UTF-8, or ASCII and ISO letters alone, where
+// every character is one byte and the line is its own normal form.
+struct utf8_line {
+    // The end of the word that starts at i, and its letters.
+    static std::size_t word_end(std::string_view line, std::size_t i, std::size_t trail, letters_in& letters) {
+        std::size_t j = i;
+        while (j < trail && !is_space(line[j])) ++j;
+        const std::string_view w = line.substr(i, j - i);
+        letters = !holds_letter(w) ? letters_in::none : only_letters(w) ? letters_in::all : letters_in::some;
+        return j;
     }
-    if (only_letters(w)) {  // the most of words, pair by pair
+    static bool holds_letter(std::string_view w) {
+        for (std::size_t i = 0; i + 1 < w.size(); ++i)
+            if (static_cast<unsigned char>(w[i]) == 0xD7 && static_cast<unsigned char>(w[i + 1]) >= 0x90 &&
+                static_cast<unsigned char>(w[i + 1]) < 0x90 + letter_count)
+                return true;
+        return false;
+    }
+    static bool only_letters(std::string_view w) {
+        if (w.size() % 2 != 0) return false;
+        for (std::size_t i = 0; i < w.size(); i += 2)
+            if (static_cast<unsigned char>(w[i]) != 0xD7 || static_cast<unsigned char>(w[i + 1] - 0x90) >= letter_count)
+                return false;
+        return true;
+    }
+    static void reverse_letters(std::string_view w, char* out) {
         for (std::size_t end = w.size(); end > 0; end -= 2, out += 2) {
             out[0] = w[end - 2];
             out[1] = w[end - 1];
         }
+    }
+    // The start of the character before end, with its points.
+    static std::size_t char_start(std::string_view w, std::size_t end) {
+        const auto at = [&](std::size_t k) { return static_cast<unsigned char>(w[k]); };
+        std::size_t start = end - 1;
+        while (true) {
+            while (start > 0 && (at(start) & 0xC0) == 0x80) --start;
+            if (start == 0 || start + 1 >= end || !is_point(at(start), at(start + 1))) break;
+            --start;  // a point: its letter comes with it
+        }
+        return start;
+    }
+    // Whether a line holds what weigh_line() may read its order from: a mark, a bracket, a
+    // hyphen, or a final letter that stands against the order of letters the file shows. Most
+    // lines hold none, and go by the file's order at once.
+    static bool may_show_order(std::string_view line, bool letters_reversed) {
+        const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+        const std::size_t n = line.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (telling[p[i]]) return true;
+            if (p[i] == 0xD7 && i + 1 < n && finals[p[i + 1]]) {
+                const bool at_start = i < 2 || p[i - 2] != 0xD7, at_end = i + 2 >= n || p[i + 2] != 0xD7;
+                if (at_start != at_end && at_start != letters_reversed) return true;
+            }
+        }
+        return false;
+    }
+    static std::string_view normal(std::string_view line) {
+        static thread_local std::string s;
+        normalise(hebrew_coding::utf8, line, s);
+        return s;
+    }
+};
+
+struct iso_line {
+    enum : unsigned char { blank = 1, letter = 2, final_letter = 4, tells = 8 };
+    static inline const std::array<unsigned char, 256> classes = [] {
+        std::array<unsigned char, 256> c{};
+        c[' '] = c['\t'] = blank;
+        for (unsigned char l = first_iso; l <= last_iso; ++l) c[l] = letter | (is_final_form(l) ? final_letter : 0);
+        for (std::size_t b = 0; b < 256; ++b) c[b] |= telling[b] ? tells : 0;
+        return c;
+    }();
+
+    static std::size_t word_end(std::string_view line, std::size_t i, std::size_t trail, letters_in& letters) {
+        unsigned char any = 0, all = letter;
+        for (; i < trail; ++i) {
+            const unsigned char k = classes[static_cast<unsigned char>(line[i])];
+            if (k & blank) break;
+            any |= k;
+            all &= k;
+        }
+        letters = !(any & letter) ? letters_in::none : all ? letters_in::all : letters_in::some;
+        return i;
+    }
+    static void reverse_letters(std::string_view w, char* out) { std::reverse_copy(w.begin(), w.end(), out); }
+    static std::size_t char_start(std::string_view, std::size_t end) { return end - 1; }
+    static bool may_show_order(std::string_view line, bool letters_reversed) {
+        const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+        const std::size_t n = line.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const unsigned char k = classes[p[i]];
+            if (!(k & (tells | final_letter))) continue;
+            if (k & tells) return true;
+            const bool at_start = i == 0 || !(classes[p[i - 1]] & letter), at_end = i + 1 >= n || !(classes[p[i + 1]] & letter);
+            if (at_start != at_end && at_start != letters_reversed) return true;
+        }
+        return false;
+    }
+    static std::string_view normal(std::string_view line) { return line; }
+};
+
+// The pieces of a word that reverse as one, taken from its end: a run of ASCII letters and
+// digits, with the marks that stand inside a number, or one character with its points.
+// reversed: the line's letters are.
+template <class Line>
+void put_word(std::string_view w, bool reversed, letters_in letters, char*& out) {
+    if (!reversed || letters == letters_in::none) return put_piece(w.data(), w.size(), out);
+    if (letters == letters_in::all) {  // the most of words
+        Line::reverse_letters(w, out);
+        out += w.size();
         return;
     }
     const auto at = [&](std::size_t k) { return static_cast<unsigned char>(w[k]); };
@@ -229,48 +332,86 @@ void put_word(std::string_view w, bool reversed, char*& out) {
         std::size_t start = end - 1;
         if (is_ascii_alnum(at(start))) {
             while (start > 0 && (is_ascii_alnum(at(start - 1)) ||
-                                 (start >= 2 && std::strchr(".,:/", at(start - 1)) && is_ascii_alnum(at(start - 2)))))
+                                 (start >= 2 && inside_number(at(start - 1)) && is_ascii_alnum(at(start - 2)))))
                 --start;
         } else {
-            while (true) {
-                while (start > 0 && (at(start) & 0xC0) == 0x80) --start;
-                if (start == 0 || start + 1 >= end || !is_point(at(start), at(start + 1))) break;
-                --start;  // a point: its letter comes with it
-            }
+            start = Line::char_start(w, end);
         }
-        if (end - start == 2 && at(start) == 0xD7) {
-            out[0] = static_cast<char>(at(start));
-            out[1] = static_cast<char>(at(start + 1));
-            out += 2;
-        } else {
-            std::memcpy(out, w.data() + start, end - start);
-            out += end - start;
-        }
+        put_piece(w.data() + start, end - start, out);
         end = start;
     }
 }
 
-bool is_space(char c) { return c == ' ' || c == '\t'; }
-
-// Whether a UTF-8 line holds what weigh_line() may read its order from: a mark, a bracket, a
-// hyphen, or a final letter that stands against the order of letters the file shows. Most lines
-// hold none, and go by the file's order at once.
-bool may_show_order(std::string_view line, bool letters_reversed) {
-    static constexpr auto telling = [] {
-        std::array<bool, 256> t{};
-        for (unsigned char c : std::string_view(".,:;?!()-")) t[c] = true;
-        return t;
-    }();
-    const auto* p = reinterpret_cast<const unsigned char*>(line.data());
-    const std::size_t n = line.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (telling[p[i]]) return true;
-        if (p[i] == 0xD7 && i + 1 < n && finals[p[i + 1]]) {
-            const bool at_start = i < 2 || p[i - 2] != 0xD7, at_end = i + 2 >= n || p[i + 2] != 0xD7;
-            if (at_start != at_end && at_start != letters_reversed) return true;
-        }
+// The line in logical order: a line that shows the order of its letters or of its words goes by
+// what it shows, and elsewhere by file_order.
+template <class Line>
+std::size_t put_line(std::string_view line, text_order file_order, char* out) {
+    std::size_t body = line.size();
+    if (body > 0 && line[body - 1] == '\n') --body;
+    if (body > 0 && line[body - 1] == '\r') --body;
+    line_votes v;
+    const bool file_letters_reversed = file_order == text_order::letters_reversed || file_order == text_order::visual;
+    if (Line::may_show_order(line.substr(0, body), file_letters_reversed)) v = weigh_line(Line::normal(line.substr(0, body)), false);
+    const bool letters_reversed = v.letters != 0 ? v.letters < 0 : file_letters_reversed;
+    const int words = letters_reversed ? v.if_reversed : v.if_forward;
+    const bool words_reversed = words != 0 ? words < 0 : file_order == text_order::words_reversed || file_order == text_order::visual;
+    if (!letters_reversed && !words_reversed) {
+        std::memcpy(out, line.data(), line.size());
+        return line.size();
     }
-    return false;
+    std::size_t lead = 0, trail = body;
+    while (lead < body && is_space(line[lead])) ++lead;
+    while (trail > lead && is_space(line[trail - 1])) --trail;
+    const auto gap_end = [&](std::size_t k) {
+        while (k < trail && is_space(line[k])) ++k;
+        return k;
+    };
+    if (!words_reversed) {  // the line as it is, with its Hebrew words' letters turned over where they stand
+        std::memcpy(out, line.data(), line.size());
+        for (std::size_t i = lead; i < trail;) {
+            letters_in letters;
+            const std::size_t j = Line::word_end(line, i, trail, letters);
+            char* at = out + i;
+            if (letters == letters_in::all) Line::reverse_letters(line.substr(i, j - i), at);  // the most of words
+            else if (letters == letters_in::some) put_word<Line>(line.substr(i, j - i), true, letters, at);
+            i = gap_end(j);
+        }
+        return line.size();
+    }
+    // Runs of words without Hebrew letters, the blanks inside them too, keep their order. Each
+    // word or run and each gap goes where its mirror stands: what ends at k starts at lead + trail - k.
+    const auto mirror = [&](std::size_t end) { return out + lead + trail - end; };
+    std::memcpy(out, line.data(), lead);
+    std::memcpy(out + trail, line.data() + trail, line.size() - trail);
+    constexpr std::size_t no_run = std::string_view::npos;
+    std::size_t run_start = no_run, run_end = 0, gap_start = 0, gap_stop = 0;
+    const auto put_at_mirror = [&](std::size_t from, std::size_t to) {
+        char* at = mirror(to);
+        put_piece(line.data() + from, to - from, at);
+    };
+    for (std::size_t i = lead; i < trail;) {
+        letters_in letters;
+        const std::size_t j = Line::word_end(line, i, trail, letters), k = gap_end(j);
+        if (letters != letters_in::none || run_start == no_run) {  // the gap before is not inside a run
+            if (run_start != no_run) put_at_mirror(run_start, run_end);
+            run_start = no_run;
+            if (gap_stop == gap_start + 1) *mirror(gap_stop) = line[gap_start];  // the most of gaps
+            else if (gap_stop > gap_start) put_at_mirror(gap_start, gap_stop);
+            if (letters == letters_in::none) {
+                run_start = i;
+            } else {
+                char* at = mirror(j);
+                if (letters_reversed) put_word<Line>(line.substr(i, j - i), true, letters, at);
+                else put_piece(line.data() + i, j - i, at);
+            }
+        }
+        if (letters == letters_in::none) run_end = j;
+        gap_start = j;
+        gap_stop = k;
+        i = k;
+    }
+    if (run_start != no_run) put_at_mirror(run_start, run_end);
+    return line.size();
 }
 
 }  // namespace
@@ -314,73 +455,15 @@ text_order with_pdf_order(hebrew_coding coding, std::string_view text, text_orde
 }
 
 std::size_t put_pdf_line(std::string_view line, text_order file_order, char* out) {
-    char* const start = out;
-    std::size_t body = line.size();
-    if (body > 0 && line[body - 1] == '\n') --body;
-    if (body > 0 && line[body - 1] == '\r') --body;
-    static thread_local std::string s;
-    line_votes v;
-    const bool file_letters_reversed = file_order == text_order::letters_reversed || file_order == text_order::visual;
-    if (may_show_order(line.substr(0, body), file_letters_reversed)) {
-        normalise(hebrew_coding::utf8, line.substr(0, body), s);
-        v = weigh_line(s, false);
+    return put_line<utf8_line>(line, file_order, out);
+}
+
+void put_pdf_iso_lines(std::string_view lines, text_order file_order, char* out) {
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::string_view line = line_at(lines, at);
+        out += put_line<iso_line>(line, file_order, out);
+        at += line.size();
     }
-    const bool letters_reversed = v.letters != 0 ? v.letters < 0 : file_letters_reversed;
-    const int words = letters_reversed ? v.if_reversed : v.if_forward;
-    const bool words_reversed = words != 0 ? words < 0 : file_order == text_order::words_reversed || file_order == text_order::visual;
-    std::size_t lead = 0, trail = body;
-    while (lead < body && is_space(line[lead])) ++lead;
-    while (trail > lead && is_space(line[trail - 1])) --trail;
-    std::memcpy(out, line.data(), lead);
-    out += lead;
-    if (!words_reversed) {
-        for (std::size_t i = lead; i < trail;) {
-            std::size_t j = i;
-            bool hebrew = false;
-            for (unsigned char before = 0; j < trail && !is_space(line[j]); ++j) {
-                const auto c = static_cast<unsigned char>(line[j]);
-                hebrew |= before == 0xD7 && static_cast<unsigned char>(c - 0x90) < letter_count;
-                before = c;
-            }
-            put_word(line.substr(i, j - i), letters_reversed && hebrew, out);
-            std::size_t k = j;
-            while (k < trail && is_space(line[k])) ++k;
-            std::memcpy(out, line.data() + j, k - j);
-            out += k - j;
-            i = k;
-        }
-    } else {
-        // Runs of words without Hebrew letters, the blanks inside them too, keep their order.
-        static thread_local std::vector<std::string_view> units, gaps;
-        units.clear();
-        gaps.clear();
-        for (std::size_t i = lead; i < trail;) {
-            std::size_t j = i;
-            while (j < trail && !is_space(line[j])) ++j;
-            std::size_t k = j;
-            while (k < trail && is_space(line[k])) ++k;
-            const std::string_view w = line.substr(i, j - i);
-            const bool hebrew = holds_letter(w);
-            if (!hebrew && !units.empty() && !holds_letter(units.back())) {
-                units.back() = line.substr(units.back().data() - line.data(), j - static_cast<std::size_t>(units.back().data() - line.data()));
-                gaps.back() = line.substr(j, k - j);
-            } else {
-                units.push_back(w);
-                gaps.push_back(line.substr(j, k - j));
-            }
-            i = k;
-        }
-        for (std::size_t n = units.size(); n-- > 0;) {
-            put_word(units[n], letters_reversed && holds_letter(units[n]), out);
-            if (n > 0) {
-                std::memcpy(out, gaps[n - 1].data(), gaps[n - 1].size());
-                out += gaps[n - 1].size();
-            }
-        }
-    }
-    std::memcpy(out, line.data() + trail, line.size() - trail);
-    out += line.size() - trail;
-    return static_cast<std::size_t>(out - start);
 }
 
 }  // namespace zefta

@@ -21,4 +21,8 @@ bool is_pdf_order(text_order order);
 // words goes by what it shows, and elsewhere by file_order.
 std::size_t put_pdf_line(std::string_view line, text_order file_order, char* out);
 
+// The same for lines of ASCII and ISO letters alone, each a byte: the whole lines, each with its
+// line feed but maybe the last, in logical order to out, which has room for as many bytes.
+void put_pdf_iso_lines(std::string_view lines, text_order file_order, char* out);
+
 }  // namespace zefta
