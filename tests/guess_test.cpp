@@ -408,7 +408,7 @@ TEST(Guess, LinesOfUtf8AmongJumbleKeepTheirPlaces) {
     }
 }
 
-// One core, whatever the machine has: one thread splits.
+// One core, whatever the machine has: the decoder's thread splits each batch as it comes to it.
 TEST(Guess, ManyLinesComeOutInOrderOnOneCore) {
     ZEFTA_NEEDS_LINUX("taskset");
     ZEFTA_NEEDS_PACKAGES({{"util-linux", "/usr/bin/taskset"}});

@@ -78,7 +78,7 @@ inline bool is_yes_no(std::string_view line, const word& w) {
 // but before a colon, as יי is typed.
 inline bool is_date_format(std::string_view text, unsigned char after) {
     std::size_t n = text.size();
-    if (n < 2 || n > 5) return false;
+    if (n < 2 || n > 5 || text[1] != text[0]) return false;
     if (n > 2 && (text[n - 1] == ',' || text[n - 1] == '.' || text[n - 1] == ';')) --n;
     if (n < 2 || n > 4) return false;
     const char c = text[0];
