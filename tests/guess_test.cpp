@@ -384,7 +384,8 @@ TEST(Guess, ManyLinesComeOutInOrder) {
 }
 
 // A line of UTF-8 text among the jumble is kept as it is, in its place, where the batches' output
-// is made by the decoder's thread and where by one of its own.
+// is made by the decoder's thread and where by one of its own; a line with a byte past 127 that
+// makes no UTF-8 is jumble still, its words read as the others.
 TEST(Guess, LinesOfUtf8AmongJumbleKeepTheirPlaces) {
     std::string jumble, hebrew;
     for (int n = 0; n < 40000; ++n) {
@@ -395,6 +396,10 @@ TEST(Guess, LinesOfUtf8AmongJumbleKeepTheirPlaces) {
         if (n > 4000 && n % 997 == 5) {
             jumble += "café olé " + number + "\n";
             hebrew += "café olé " + number + "\n";
+        }
+        if (n > 4000 && n % 991 == 7) {
+            jumble += "ylem \xe9relm " + number + "\n";  // ISO Hebrew's yod
+            hebrew += "שלום יעולם " + number + "\n";
         }
     }
     const std::string file = file_with(jumble);
@@ -408,7 +413,7 @@ TEST(Guess, LinesOfUtf8AmongJumbleKeepTheirPlaces) {
     }
 }
 
-// One core, whatever the machine has: one thread splits.
+// One core, whatever the machine has: the decoder's thread splits each batch as it comes to it.
 TEST(Guess, ManyLinesComeOutInOrderOnOneCore) {
     ZEFTA_NEEDS_LINUX("taskset");
     ZEFTA_NEEDS_PACKAGES({{"util-linux", "/usr/bin/taskset"}});

@@ -36,6 +36,7 @@ inline bool is_copyright(std::string_view line, const word& w) {
 // or "(ב)", is no word of either language: it takes the line's. Not a letter that ends a sentence,
 // as in "המשתנה הוא t.", nor one of e.g. or i.e.; typed, the full stop is a word's byte.
 inline bool is_list_letter(const jumble_reading& reading, std::string_view line, const word& w, std::string_view text) {
+    if (text.size() > 2) return false;
     const unsigned char letter = reading.as_hebrew(static_cast<unsigned char>(text[0]));
     const bool stop_inside = text.size() == 2 && reading.as_hebrew(static_cast<unsigned char>(text[1])) == '.';
     if ((text.size() != 1 && !stop_inside) || !is_iso_letter(letter) || is_final_form(letter)) return false;
@@ -65,9 +66,10 @@ inline bool is_variable(std::string_view line, const word& w) {
 inline bool is_yes_no(std::string_view line, const word& w) {
     const auto is = [&](std::size_t at, char c) { return at < line.size() && (line[at] | 0x20) == c; };
     const std::size_t size = w.end - w.begin;
+    if (size != 1 && size != 3) return false;
     std::size_t y = w.begin;
     if (size == 1 && y > 1 && line[y - 1] == '/') y -= 2;
-    return (size == 1 || size == 3) && is(y, 'y') && is(y + 1, '/') && is(y + 2, 'n') && !(y > 0 && line[y - 1] == '/') &&
+    return is(y, 'y') && is(y + 1, '/') && is(y + 2, 'n') && !(y > 0 && line[y - 1] == '/') &&
            !is(y + 3, '/');
 }
 
@@ -76,6 +78,7 @@ inline bool is_yes_no(std::string_view line, const word& w) {
 // but before a colon, as יי is typed.
 inline bool is_date_format(std::string_view text, unsigned char after) {
     std::size_t n = text.size();
+    if (n < 2 || n > 5 || text[1] != text[0]) return false;
     if (n > 2 && (text[n - 1] == ',' || text[n - 1] == '.' || text[n - 1] == ';')) --n;
     if (n < 2 || n > 4) return false;
     const char c = text[0];
@@ -160,6 +163,9 @@ inline bool extension_after_blank(const jumble_reading& reading, bool visual, st
            !reads_as_hebrew_word(reading, visual, text);
 }
 
+// The bytes beside a word that no rule of the marks against it looks for.
+inline constexpr byte_set blank_side(" \t\r\n");
+
 // The kind of a word of the line, and the weights of one that may be either language. Inline: it
 // is called for every word, from one place.
 [[gnu::always_inline]] inline void classify(const jumble_reading& reading, bool visual, line_facts& facts, word& w) {
@@ -180,25 +186,30 @@ inline bool extension_after_blank(const jumble_reading& reading, bool visual, st
         w.kind = kept || marks_of_markup(facts, w, text) ? word::kept : word::neutral;
         return;
     }
-    const bool by_digit = (w.begin > 0 && is_digit(line[w.begin - 1])) || (w.end < line.size() && is_digit(line[w.end]));
+    const unsigned char before = w.begin > 0 ? line[w.begin - 1] : ' ';
+    const char after = w.end < line.size() ? line[w.end] : ' ';
+    // Most words stand between blanks, where the rules that look for a mark against the word
+    // cannot hold: they are not asked.
+    const bool marked = !blank_side.has(before) || !blank_side.has(after);
+    const bool by_digit = marked && (is_digit(before) || is_digit(after));
     const bool numbered_hebrew = by_digit && is_numbered_hebrew(reading, visual, line, w);
-    if (looks_technical(facts, w.begin, w.end, numbered_hebrew)) {
+    if ((marked || facts.address_in_line) && looks_technical(facts, w.begin, w.end, numbered_hebrew)) {
         w.kind = word::kept;
         // Not beside a digit, as a Hebrew word may stand.
         w.kept_name = !by_digit;
         return;
     }
-    const char after = w.end < line.size() ? line[w.end] : ' ';
-    if (is_list_letter(reading, line, w, text) && !is_copyright(line, w)) {
+    if ((marked || text.size() == 2) && is_list_letter(reading, line, w, text) && !is_copyright(line, w)) {
         w.kind = word::neutral;
         return;
     }
-    if (is_bracketed_code(line, w) || is_copyright(line, w) || is_unit_after_number(line, w) || is_variable(line, w) ||
-        is_date_format(text, after) || is_yes_no(line, w) || extension_after_blank(reading, visual, line, w, text)) {
+    if ((marked && (is_bracketed_code(line, w) || is_copyright(line, w))) || is_unit_after_number(line, w) ||
+        is_variable(line, w) || is_date_format(text, after) || is_yes_no(line, w) ||
+        (marked && extension_after_blank(reading, visual, line, w, text))) {
         w.kind = word::kept;
         return;
     }
-    weigh_in_line(reading, line, w, numbered_hebrew);
+    weigh_in_line(reading, line, w, numbered_hebrew, marked);
 }
 
 }  // namespace zefta::jumble

@@ -91,10 +91,10 @@ inline bool prefix_before_placeholder(const jumble_reading& reading, std::string
            (is_lower(line[w.end + 1]) || is_upper(line[w.end + 1]) || line[w.end + 1] == '(');
 }
 
-// What the bytes around a word that may be either language say of it. Inline: it is called for
-// every word, from one place.
+// What the bytes around a word that may be either language say of it. marked: a byte beside it
+// is no blank, and no line end. Inline: it is called for every word, from one place.
 [[gnu::always_inline]] inline void weigh_in_line(const jumble_reading& reading, std::string_view line, word& w,
-                                                 bool numbered_hebrew) {
+                                                 bool numbered_hebrew, bool marked) {
     const std::string_view text(line.data() + w.begin, w.end - w.begin);
     if (numbered_hebrew) w.hebrew_gain -= numbered_word_bits;
     // Read as the text reads its other words, so that what it learns of them counts this one.
@@ -102,13 +102,14 @@ inline bool prefix_before_placeholder(const jumble_reading& reading, std::string
     const char after = w.end < line.size() ? line[w.end] : ' ';
     // A final key before a tag; also before the brace that closes a case's text in an ICU message,
     // as in ".}other{".
-    if ((after == '<' || after == '}') && text.size() > 1 && (text.back() == '.' || text.back() == ',' || text.back() == ';')) {
+    if (marked && (after == '<' || after == '}') && text.size() > 1 && (text.back() == '.' || text.back() == ',' || text.back() == ';')) {
         const double better = mark_before_markup(text, reading) - (text.back() != '.' ? final_key_before_markup_bits : 0);
         w.mark_at_end = better > 0;
         w.hebrew_gain += std::max(better, 0.0);
     }
     if (counted_letter(reading, line, w, text, after)) w.hebrew_gain += counted_letter_bits;
     if (gender_ending(reading, line, w, text)) w.hebrew_gain += gender_ending_bits;
+    if (!marked) return;
     if (prefix_before_mark(reading, line, w, after)) w.hebrew_gain = after == ',' ? -comma_prefix_bits : hyphen_prefix_bits;
     if (prefix_before_placeholder(reading, line, w, after)) w.hebrew_gain = hyphen_prefix_bits;
 }

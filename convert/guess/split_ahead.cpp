@@ -1,11 +1,12 @@
 #include "convert/guess/split_ahead.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
 #include "convert/guess/text_kind.h"
-#include "convert/guess/text_lines.h"
 #include "convert/io/platform.h"
 
 namespace zefta {
@@ -20,16 +21,29 @@ constexpr std::size_t batch_text = 16 * 1024;
 // for a core, and more only wait.
 constexpr unsigned most_splitters = 4;
 
+// Where the first byte past 127 is from at on, or the text's end.
+std::size_t eight_bit_from(std::string_view text, std::size_t at) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::uint64_t eight; at + 8 <= text.size(); at += 8) {
+        std::memcpy(&eight, bytes + at, 8);
+        if (eight & 0x8080808080808080ull) break;
+    }
+    while (at < text.size() && bytes[at] < 0x80) ++at;
+    return at;
+}
+
 }  // namespace
 
 split_ahead::split_ahead(line_source& src, const jumble_decoder& decoder, make_out make, write_out write)
     : src_(src), decoder_(decoder), make_(std::move(make)), write_(std::move(write)) {
-    // One splitter where the cores are two or fewer, or their number is not known. Where no
-    // thread can start, as under a limit of processes or of memory, each batch is split when it
-    // is asked for.
+    // One splitter where the cores are two, or their number is not known. Where no thread can
+    // start, as under a limit of processes or of memory, each batch is split when it is asked for.
     // A text of one batch or less is split sooner than a thread starts.
     if (src_.look_ahead(batch_text + 1).size() <= batch_text) return;
     const unsigned cores = platform::usable_cores();
+    // So too on one core, where a splitter would only take turns with the decoder, and the words it
+    // split ahead would have left the core's cache by the time they are decided.
+    if (cores == 1) return;
     // The maker takes a core only where two splitters have theirs.
     const unsigned makers = cores >= 4 ? 1 : 0;
     const unsigned splitters = std::clamp(cores, 2 + makers, most_splitters + 1 + makers) - 1 - makers;
@@ -112,11 +126,19 @@ void split_ahead::split_lines(split_batch& batch) const {
     batch.words.clear();
     batch.lines.clear();
     const std::string_view text = batch.text;
+    // A line without a byte past 127 holds no UTF-8 text: it is split at once, and the split
+    // finds its end, which it stops at. Only one with such a byte is looked at whole.
+    std::size_t eight_bit = eight_bit_from(text, 0);
     for (std::size_t at = 0; at < text.size();) {
-        const std::string_view line = line_at(text, at);
-        const bool utf8_text = holds_utf8_text(line);
-        if (!utf8_text) decoder_.split_words(line, batch.words);
-        at += line.size();
+        const std::size_t words = batch.words.size();
+        const std::size_t length = decoder_.split_words(text.substr(at), batch.words);
+        bool utf8_text = false;
+        if (at + length > eight_bit) {
+            utf8_text = holds_utf8_text(text.substr(at, length));
+            if (utf8_text) batch.words.resize(words);
+            eight_bit = eight_bit_from(text, at + length);
+        }
+        at += length;
         batch.lines.push_back({at, batch.words.size(), utf8_text});
     }
 }

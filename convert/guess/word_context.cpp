@@ -64,15 +64,6 @@ token_kind line_facts::token_around(std::size_t begin, std::size_t end) {
     return begin < token_start_ + kind_ends_ ? kind_ : token_kind::plain;
 }
 
-bool is_lone_prefix(const jumble_reading& reading, std::string_view line, const word& w) {
-    if (w.end - w.begin != 1 || !joins_front(reading.as_hebrew(static_cast<unsigned char>(line[w.begin])))) return false;
-    if (w.end == line.size()) return true;
-    static constexpr byte_set closing(")]}");
-    const bool letter_after = w.end + 1 < line.size() && line[w.end] == '-' && is_lower(line[w.end + 1]) &&
-                              (w.end + 2 == line.size() || !is_alnum(line[w.end + 2]));
-    return !letter_after && !closing.has(line[w.end]);
-}
-
 bool reads_as_hebrew_word(const jumble_reading& reading, bool visual, std::string_view text) {
     std::array<char, 32> iso;
     if (text.size() > iso.size()) return false;

@@ -8,6 +8,7 @@
 #include "convert/guess/word_bytes.h"
 #include "convert/guess/word_decision.h"
 #include "convert/guess/word_lists.h"
+#include "convert/guess/word_model.h"
 
 namespace zefta::jumble {
 
@@ -26,8 +27,15 @@ inline bool is_tag_name(std::string_view name) { return in_list(lone_tags, name)
 
 // A letter alone that joins the front of a word, as "the" does in Hebrew; not one that a hyphen
 // joins to a letter alone, as in the range a-z or the pattern d-m-y, nor one that a bracket
-// closes, as the ending in "נפטר(ה)".
-bool is_lone_prefix(const jumble_reading& reading, std::string_view line, const word& w);
+// closes, as the ending in "נפטר(ה)". Inline: it is asked of every word, and most are longer.
+inline bool is_lone_prefix(const jumble_reading& reading, std::string_view line, const word& w) {
+    if (w.end - w.begin != 1 || !joins_front(reading.as_hebrew(static_cast<unsigned char>(line[w.begin])))) return false;
+    if (w.end == line.size()) return true;
+    static constexpr byte_set closing(")]}");
+    const bool letter_after = w.end + 1 < line.size() && line[w.end] == '-' && is_lower(line[w.end + 1]) &&
+                              (w.end + 2 == line.size() || !is_alnum(line[w.end + 2]));
+    return !letter_after && !closing.has(line[w.end]);
+}
 
 // Whether the letters, read as Hebrew, are a listed word; none is longer than 32 letters.
 bool reads_as_hebrew_word(const jumble_reading& reading, bool visual, std::string_view text);

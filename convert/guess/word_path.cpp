@@ -150,9 +150,17 @@ void jumble_decoder::take_tables() {
 void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t count, double prior) {
     neutral_in_line_ = false;
     if (known_.empty()) take_tables();
-    // Their places in the cache are fetched while the first words are weighed.
-    for (std::size_t n = 0; n < count; ++n)
-        if (words[n].kind == word::either) __builtin_prefetch(known_set(words[n].fingerprint));
+    // Their places in the cache, and in the names' tables, are fetched while the first words are
+    // weighed.
+    for (std::size_t n = 0; n < count; ++n) {
+        const word& w = words[n];
+        if (w.kind == word::either) {
+            __builtin_prefetch(known_set(w.fingerprint));
+            __builtin_prefetch(&latin_seen_[w.fingerprint & (latin_seen_places - 1)]);
+        } else if (w.bits & byte_never_hebrew) {
+            __builtin_prefetch(&latin_known_[w.fingerprint & (latin_known_words - 1)]);
+        }
+    }
     std::size_t first = count, last = count;
     double score[2] = {0, 0};  // the best of each language at the last word of the chain
     for (std::size_t n = 0; n < count; ++n) {
@@ -332,11 +340,13 @@ void jumble_decoder::decide_split(std::string_view line, word* words, std::size_
 }
 
 void jumble_decoder::put_hebrew(std::string_view line, const word* words, std::size_t count, char* recovered) const {
+    // Held here: a store of a byte might change the decoder, which would then be read again.
+    const byte_map& as_hebrew = reading_.as_hebrew;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
     for (const word& w : std::span(words, count)) {
         if (!w.hebrew) continue;
         const std::size_t end = w.end - (w.mark_at_end ? 1 : 0);
-        for (std::size_t i = w.begin; i < end; ++i)
-            recovered[i] = static_cast<char>(reading_.as_hebrew(static_cast<unsigned char>(line[i])));
+        for (std::size_t i = w.begin; i < end; ++i) recovered[i] = static_cast<char>(as_hebrew(bytes[i]));
     }
 }
 

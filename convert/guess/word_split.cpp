@@ -15,6 +15,25 @@ namespace zefta {
 
 using namespace jumble;
 
+namespace {
+
+// The kinds of a line's words, and what a change of language before each costs. Apart from the
+// split, which then keeps its own few values in registers.
+[[gnu::noinline]] void classify_words(const jumble_reading& reading, bool visual, std::string_view line, bool address,
+                                      std::span<jumble_decoder::word> words) {
+    line_facts facts(line, address);
+    const word* previous = nullptr;  // the last word whose language is to be decided
+    for (word& w : words) {
+        if (w.kind != word::either) continue;
+        classify(reading, visual, facts, w);
+        if (w.kind != word::either) continue;
+        if (previous != nullptr) w.change_bits = change_bits(reading, line, *previous, w);
+        previous = &w;
+    }
+}
+
+}  // namespace
+
 jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual)
     : reading_(reading), visual_(visual), grave_is_letter_(is_iso_letter(reading.as_hebrew('`'))) {
     for (unsigned c = 0; c < 256; ++c) {
@@ -65,40 +84,47 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
             // Not the & of an entity, as in חדש&gt;.
             if (bytes[j] == '&' && entity_end(text, j + 1) != 0) break;
         }
-        // A word cut shorter, or started later, is weighed by what is left of it.
-        const auto end_word_at = [this, bytes, &i](std::size_t end, unsigned& kinds, std::uint64_t& print) {
-            kinds = 0;
-            print = fingerprint_basis;
-            for (std::size_t k = i; k < end; ++k) {
-                kinds |= byte_kinds_[bytes[k]];
-                print = fingerprint_step(print, bytes[k]);
+        const unsigned after = j < size ? byte_kinds_[bytes[j]] : 0;  // the kind of the byte after the word
+        // Most words have none of the bytes that the rules below look for, in them or beside them:
+        // a capital, a joiner, a slash at the start, or a mark before or after that opens or ends
+        // a conversion or an entity.
+        if ((bits & (byte_never_hebrew | byte_joiner)) || (before & (byte_joiner | byte_before_conversion)) ||
+            (after & byte_before_conversion) || bytes[i] == '/') {
+            // A word cut shorter, or started later, is weighed by what is left of it.
+            const auto end_word_at = [this, bytes, &i](std::size_t end, unsigned& kinds, std::uint64_t& print) {
+                kinds = 0;
+                print = fingerprint_basis;
+                for (std::size_t k = i; k < end; ++k) {
+                    kinds |= byte_kinds_[bytes[k]];
+                    print = fingerprint_step(print, bytes[k]);
+                }
+                return end;
+            };
+            if (const std::size_t cut = slash_before_capital(byte_kinds_, bytes, i, j, bits); cut != j) j = end_word_at(cut, bits, fingerprint);
+            if (prefix_before_name(reading_, bytes, i, j, bits)) j = end_word_at(i + 1, bits, fingerprint);
+            if (slash_before_placeholder(text, i, j)) j = end_word_at(j - 1, bits, fingerprint);
+            if (slash_after_name(byte_kinds_, text, i, j)) {
+                ++i;
+                j = end_word_at(j, bits, fingerprint);
             }
-            return end;
-        };
-        if (const std::size_t cut = slash_before_capital(byte_kinds_, bytes, i, j, bits); cut != j) j = end_word_at(cut, bits, fingerprint);
-        if (prefix_before_name(reading_, bytes, i, j, bits)) j = end_word_at(i + 1, bits, fingerprint);
-        if (slash_before_placeholder(text, i, j)) j = end_word_at(j - 1, bits, fingerprint);
-        if (slash_after_name(byte_kinds_, text, i, j)) {
-            ++i;
-            j = end_word_at(j, bits, fingerprint);
-        }
-        if (const std::size_t cut = before_closing_quote(byte_kinds_, text, i, j, bits); cut != j) j = end_word_at(cut, bits, fingerprint);
-        // Pieces kept whole.
-        std::size_t kept_end = entity_after_ampersand(text, i, before);
-        if (kept_end == 0) kept_end = python_conversion_name(text, i, before);
-        if (kept_end == 0) {
-            if (const std::size_t n = conversion_after_percent(reading_, visual_, text, i, j, before); n > 0) kept_end = i + n;
-        }
-        if (kept_end != 0) {
-            words.push_back({i, kept_end, word::kept});
-            i = kept_end;
-            before = byte_kinds_[bytes[i - 1]];
-            continue;
-        }
-        if (conversion_before_percent(visual_, text, i, j)) {
-            words.push_back({i, j, word::kept});
-            i = j;
-            continue;
+            if (const std::size_t cut = before_closing_quote(byte_kinds_, text, i, j, bits); cut != j) j = end_word_at(cut, bits, fingerprint);
+            // Pieces kept whole.
+            std::size_t kept_end = entity_after_ampersand(text, i, before);
+            if (kept_end == 0) kept_end = python_conversion_name(text, i, before);
+            if (kept_end == 0) {
+                if (const std::size_t n = conversion_after_percent(reading_, visual_, text, i, j, before); n > 0) kept_end = i + n;
+            }
+            if (kept_end != 0) {
+                words.push_back({i, kept_end, word::kept});
+                i = kept_end;
+                before = byte_kinds_[bytes[i - 1]];
+                continue;
+            }
+            if (conversion_before_percent(visual_, text, i, j)) {
+                words.push_back({i, j, word::kept});
+                i = j;
+                continue;
+            }
         }
         // Made in place: a word put together beside it and copied waits on its own stores.
         word& made = words.emplace_back();
@@ -110,16 +136,10 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
         i = j;
     }
     const std::string_view line = text.substr(0, i);
-    line_facts facts(line, (between & byte_address_mark) &&
-                               (line.find("://") != std::string_view::npos || line.find('@') != std::string_view::npos));
-    const word* previous = nullptr;  // the last word whose language is to be decided
-    for (word& w : std::span(words).subspan(first)) {
-        if (w.kind != word::either) continue;
-        classify(reading_, visual_, facts, w);
-        if (w.kind != word::either) continue;
-        if (previous != nullptr) w.change_bits = change_bits(reading_, line, *previous, w);
-        previous = &w;
-    }
+    classify_words(reading_, visual_, line,
+                   (between & byte_address_mark) &&
+                       (line.find("://") != std::string_view::npos || line.find('@') != std::string_view::npos),
+                   std::span(words).subspan(first));
     return i;
 }
 
