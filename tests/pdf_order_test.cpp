@@ -139,7 +139,7 @@ TEST(PdfOrders, LogicalTextWithAGoverningWordAtALineEndStaysLogical) {
     EXPECT_EQ(report.out.substr(0, start.size()), start) << report.out;
 }
 
-// A list whose lines share their first word, or their last, weighs as one line, whichever way its
+// A list whose lines share their first word, or their last, weighs as two lines, whichever way its
 // other words lean: a table of gradients, each named by its shape and then by a colour, stays
 // logical.
 TEST(PdfOrders, AListOfLinesWithTheSameFirstWordStaysLogical) {

@@ -416,9 +416,9 @@ std::size_t put_line(std::string_view line, text_order file_order, char* out) {
 
 }  // namespace
 
-// How far the order of the words must lean: ordinary logical text, lists of names whose words
-// stand in an unusual order among it, leans up to some 13.
-constexpr double word_order_lean = 14;
+// How far the order of the words must lean: ordinary logical text, as a list of units each after
+// its number ("%s yards") among other names, leans up to some 16.
+constexpr double word_order_lean = 18;
 
 bool is_pdf_order(text_order order) { return order == text_order::letters_reversed || order == text_order::words_reversed; }
 

@@ -66,8 +66,9 @@ std::pair<std::ptrdiff_t, int> word_pair(std::string_view a, std::string_view b)
     return {found - std::begin(word_pair_weights), swapped ? -found->weight : found->weight};
 }
 
-// The same evidence counts up to this many times in one text.
-constexpr int repeats_counted = 2;
+// The same evidence counts up to this many times in one text, and a list's lines together weigh
+// as many lines.
+constexpr int repeats_counted = 2, list_weighs = 2;
 
 }  // namespace
 
@@ -77,7 +78,7 @@ void word_order_tally::add(std::uint32_t evidence, int weight) {
 }
 
 // Lines that start with the same word, or end with the same word, directly or through other lines
-// (a table of shapes by colours), are a list whose other words vary: its lines weigh as one
+// (a table of shapes by colours), are a list whose other words vary: its lines weigh as two
 // together, whichever way round its words read, each with all its evidence.
 double word_order_tally::weight() const {
     std::vector<std::size_t> list(lines_.size());
@@ -100,7 +101,7 @@ double word_order_tally::weight() const {
     double sum = 0;
     for (std::size_t n = 0; n < lines_.size(); ++n) {
         const int lines = size[head(n)];
-        sum += lines == 1 ? lines_[n].counted : lines_[n].all / static_cast<double>(lines);
+        sum += lines == 1 ? lines_[n].counted : lines_[n].all * std::min(lines, list_weighs) / static_cast<double>(lines);
     }
     return sum;
 }
