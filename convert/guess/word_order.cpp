@@ -1,6 +1,7 @@
 #include "convert/guess/word_order.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,9 @@ bool is_latin(char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (
 // A run of words without a Hebrew letter that hold a Latin letter, a digit or a %: a number, a
 // name, a format. The tables weigh it as a word.
 constexpr std::string_view latin_unit = "#";
+// Hebrew words joined by a mark and no blank ("bit,bits,b"): a reversal of the line's words left
+// them as they were, and they weigh nothing.
+constexpr std::string_view joined_unit = ",";
 
 // A word's kinds: one if listed or short, else one by its first letter and one by its end.
 struct kinds {
@@ -24,6 +28,7 @@ struct kinds {
 };
 
 kinds kinds_of(const std::string& w) {
+    if (w == joined_unit) return {{}, 0};
     const auto found = std::lower_bound(std::begin(listed_words), std::end(listed_words), std::string_view(w));
     if (found != std::end(listed_words) && *found == w) return {{listed(static_cast<int>(found - std::begin(listed_words)))}, 1};
     if (w.size() < 3) return {{short_kind}, 1};
@@ -114,14 +119,22 @@ void word_order_tally::add_line(std::string_view line, bool letters_reversed) {
         if (texts.size() <= count) texts.emplace_back();
         std::string& w = texts[count];
         w.clear();
-        bool latin = false;
+        bool latin = false, marked = false, joined = false;
         for (; i < line.size() && !is_blank(line[i]); ++i) {
-            if (is_letter(static_cast<unsigned char>(line[i]))) w += line[i];
+            if (is_letter(static_cast<unsigned char>(line[i]))) {
+                joined |= marked;
+                w += line[i];
+            } else if (!w.empty() && line[i] != '\0' && std::strchr(",;:/|", line[i])) {
+                marked = true;
+            }
             latin |= is_latin(line[i]);
         }
         while (i < line.size() && is_blank(line[i])) ++i;
-        // Words without a Hebrew letter keep their order among themselves: a run of them is one.
-        if (w.empty()) {
+        if (joined) {
+            w.clear();
+            w += joined_unit;
+        } else if (w.empty()) {
+            // Words without a Hebrew letter keep their order among themselves: a run of them is one.
             if (!latin || (count > 0 && texts[count - 1] == latin_unit)) continue;
             w += latin_unit;
         }
