@@ -63,6 +63,8 @@ const std::string hello = "שלום, עולם.\nאני כותב מכתב לחב�
 const std::string titles = "לא ניתן לפתוח את הקובץ\nשם הקובץ\nרשימת הקבצים\nהצגת כל הקבצים\nבחירת תמונה חדשה\n";
 const std::string titles_words_reversed = "הקובץ את לפתוח ניתן לא\nהקובץ שם\nהקבצים רשימת\nהקבצים כל הצגת\nחדשה תמונה בחירת\n";
 const std::string titles_letters_reversed = "אל ןתינ חותפל תא ץבוקה\nםש ץבוקה\nתמישר םיצבקה\nתגצה לכ םיצבקה\nתריחב הנומת השדח\n";
+// Names of two words, no word that governs the next among them: the pairs, seen often, show it.
+const std::string names = "צגי מערכת\nעורכי טקסט\nמסד נתונים\nלוח שנה\nגרפיקה וקטורית\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, PdfOrders,
@@ -93,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         pdf_case{"letters reversed, no mark: the words' order shows it", "word order", utf8,
                  titles_letters_reversed,
                  titles, "letter-reversed"},
+        pdf_case{"words reversed, no mark: pairs of words seen often show it", "word pairs", utf8,
+                 "מערכת צגי\nטקסט עורכי\nנתונים מסד\nשנה לוח\nוקטורית גרפיקה\n", names, "word-reversed"},
+        pdf_case{"letters reversed, no mark: pairs of words seen often show it", "word pairs", utf8,
+                 "יגצ תכרעמ\nיכרוע טסקט\nדסמ םינותנ\nחול הנש\nהקיפרג תירוטקו\n", names, "letter-reversed"},
         pdf_case{"words reversed in ISO Hebrew, no mark", "word order", iso,
                  titles_words_reversed,
                  titles, "word-reversed"},
@@ -126,6 +132,20 @@ INSTANTIATE_TEST_SUITE_P(
 // not") is still logical: the word order of the whole file weighs, not one line's end.
 TEST(PdfOrders, LogicalTextWithAGoverningWordAtALineEndStaysLogical) {
     const std::string text = "כן או לא\nשם הקובץ\nרשימת הקבצים\nלא ניתן לפתוח את הקובץ\nהאם לשמור או לא\n";
+    const std::string file = file_with(text);
+    EXPECT_EQ(run_zefta({"g", file}).out, text);
+    const std::string start = file + ": UTF-8, logical order, ";
+    const outcome report = run_zefta({"G", file});
+    EXPECT_EQ(report.out.substr(0, start.size()), start) << report.out;
+}
+
+// A list whose lines share their first word, or their last, weighs as two lines, whichever way its
+// other words lean: a table of gradients, each named by its shape and then by a colour, stays
+// logical.
+TEST(PdfOrders, AListOfLinesWithTheSameFirstWordStaysLogical) {
+    std::string text;
+    for (const char* shape : {"אופקי", "רדיאלי", "אנכי"})
+        for (const char* colour : {"כחול", "ירוק", "כתום", "אדום", "טורקיז", "סגול"}) text += std::string(shape) + " " + colour + "\n";
     const std::string file = file_with(text);
     EXPECT_EQ(run_zefta({"g", file}).out, text);
     const std::string start = file + ": UTF-8, logical order, ";

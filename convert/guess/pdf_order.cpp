@@ -416,9 +416,9 @@ std::size_t put_line(std::string_view line, text_order file_order, char* out) {
 
 }  // namespace
 
-// How far the order of the words must lean: ordinary logical text, whose lines repeat a
-// pattern that reads reversed (a list of "%u hours ago"), leans up to some 24.
-constexpr int word_order_lean = 28;
+// How far the order of the words must lean: ordinary logical text, as a list of units each after
+// its number ("%s yards") among other names, leans up to some 16.
+constexpr double word_order_lean = 18;
 
 bool is_pdf_order(text_order order) { return order == text_order::letters_reversed || order == text_order::words_reversed; }
 
@@ -448,7 +448,7 @@ text_order with_pdf_order(hebrew_coding coding, std::string_view text, text_orde
     if (shown && likely_against >= likely_in) return reversed ? text_order::letters_reversed : text_order::words_reversed;
     // Where no mark tells, the order of the words over all lines may, if no more lines' marks
     // show the order found than the other; a text of one-word lines weighs nothing.
-    const int words_against = reversed ? word_order.weight() : -word_order.weight();
+    const double words_against = reversed ? word_order.weight() : -word_order.weight();
     if (words_against >= word_order_lean && against >= in_order)
         return reversed ? text_order::letters_reversed : text_order::words_reversed;
     return found;

@@ -1,7 +1,8 @@
-// The kinds of Hebrew words that word_order.cpp weighs the order of a line's words by.
+// The kinds of Hebrew words, and the words, that word_order.cpp weighs the order of a line's words by.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace zefta {
 
@@ -24,6 +25,17 @@ struct kind_weight {
 // Sorted by before, then after.
 struct pair_weight {
     word_kind before, after;
+    int weight;
+};
+
+// A word or a pair of words, in ISO 8859-8, that weighs by itself.
+struct word_weight {
+    std::string_view word;
+    int weight;
+};
+
+struct word_pair_weight {
+    std::string_view before, after;
     int weight;
 };
 
