@@ -105,6 +105,10 @@ inline constexpr double order_visual_bits = 3;
 // as tnt is no more likely than the English.
 inline constexpr double short_sure_bits = 20;
 inline constexpr double short_listed_sure_bits = 5;
+// A longer word by the less, as place names that no list holds: the letters of one of four or
+// more seldom read so well as Hebrew by chance, as those of ew do as ק'.
+inline constexpr double short_long_sure_bits = 12;
+inline constexpr std::size_t short_long_word_letters = 4;
 // Or listed as it is, by this much less than its English letters, that no list holds.
 inline constexpr double short_letters_sure_bits = 4;
 // Against 7-bit, for each word: a line typed alone is keys on the wrong layout more often than 7-bit

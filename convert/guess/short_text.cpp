@@ -127,9 +127,13 @@ reading_weight weigh(const jumble_reading& reading, bool visual, std::string_vie
         if (w.kind != jumble_decoder::word::either) continue;
         ++r.words;
         r.hebrew += w.hebrew;
-        r.listed += w.hebrew && w.listed && stands_apart(line, w);
-        r.sure += w.hebrew_gain - handicap >= (w.listed ? short_listed_sure_bits : short_sure_bits) ||
-                  listed_hebrew_only(reading, visual, line.substr(w.begin, w.end - w.begin));
+        // Only words apart count: not those of a path, as gl/lib.
+        const bool apart = stands_apart(line, w);
+        r.listed += w.hebrew && w.listed && apart;
+        const double sure_bits = w.listed                                      ? short_listed_sure_bits
+                                 : w.end - w.begin >= short_long_word_letters ? short_long_sure_bits
+                                                                              : short_sure_bits;
+        r.sure += apart && (w.hebrew_gain - handicap >= sure_bits || listed_hebrew_only(reading, visual, line.substr(w.begin, w.end - w.begin)));
         r.gain += w.hebrew_gain - handicap;
     }
     return r;

@@ -354,6 +354,9 @@ bool find_typed_english(text_kind& kind, std::string_view start, const named_kin
     for_each_line(start, [&](const unsigned char* line, std::size_t n) {
         return for_each_word(line, n, [&](std::size_t b, std::size_t e) {
             if (!read_piece(line, n, b, e, kind.coding, p)) return true;
+            // A short word that opens with a final form is as likely Hebrew ending in it, as ןס
+            // for סן against "ix": left alone, as short words are in logical text.
+            if (!p.capital && p.letters < lone_typed_english_letters && is_final_form(static_cast<unsigned char>(p.iso.front()))) return true;
             reversed.assign(p.iso.rbegin(), p.iso.rend());
             if (hebrew_listed(reversed) != listed::no) backwards += p.letters;
             else if (p.letters > 1 && hebrew_listed(p.iso) != listed::yes && (english_listed(p.lower) || likelier_english(p, reversed)))
