@@ -7,6 +7,7 @@
 
 #include "convert/guess/costs.h"
 #include "convert/guess/word_decision.h"
+#include "convert/guess/word_lists.h"
 #include "convert/guess/word_model.h"
 #include "convert/maps/letter_table.h"
 
@@ -67,7 +68,7 @@ double reversed_bits(std::string_view word) {
     return bits + std::clamp(hebrew_letter_bits(word) - hebrew_letter_bits(back), -order_clamp_bits, order_clamp_bits);
 }
 
-// A word whose Hebrew reading is listed as it is, and whose English is in no list and spelt
+// A word whose Hebrew reading is listed as it is, or is one of Hebrew chat's, and whose English is in no list and spelt
 // worse, as hcut for יבוא; not as thi for אין, where the two are alike. Not of two letters, as codes of languages and countries are, nor backwards, the least likely
 // way to type alone: ola reads so as בלן.
 bool listed_hebrew_only(const jumble_reading& reading, bool visual, std::string_view word) {
@@ -80,7 +81,8 @@ bool listed_hebrew_only(const jumble_reading& reading, bool visual, std::string_
         iso += static_cast<char>(h);
         lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     }
-    return hebrew_listed(iso) == listed::yes && !english_listed(lower) &&
+    const bool listed_as_is = hebrew_listed(iso) == listed::yes || jumble::in_list(jumble::hebrew_chat_words, iso);
+    return listed_as_is && !english_listed(lower) &&
            english_letter_bits(lower) - hebrew_letter_bits(iso) >= short_letters_sure_bits;
 }
 
