@@ -116,8 +116,9 @@ inline constexpr double short_letters_sure_bits = 4;
 inline constexpr double short_seven_bit_bits = 3;
 // Against visual order, for each word, as against it in 8-bit text.
 inline constexpr double short_visual_bits = order_visual_bits;
-// The order of a short line's letters (short_text): a final form before a word's end or a letter
-// that has one in its other form at the end shows the order read wrong, as םולש does.
+// The order of a short line of 7-bit (short_text): a final form before a word's end or a letter
+// that has one in its other form at the end shows the order read wrong, as םולש does; no one
+// word weighs more.
 inline constexpr double short_final_order_bits = 16;
 // What the words of a line judged Hebrew whole are leant towards Hebrew by, so that every one is
 // converted.

@@ -34,7 +34,7 @@ constexpr std::size_t most_words = 3;
 constexpr std::size_t most_whole_words = 2;
 
 struct reading_weight {
-    std::size_t words = 0, hebrew = 0, sure = 0, listed = 0;  // listed: of those read as Hebrew, standing apart
+    std::size_t words = 0, hebrew = 0, sure = 0, listed = 0;  // sure and listed: of those apart
     double gain = 0;  // bits by which the words read as Hebrew are likelier so, all together
     bool other = false;  // a word of another kind, a name or a number, stands in the line
 };
@@ -63,14 +63,18 @@ double reversed_bits(std::string_view word) {
     const int ahead = listing(word), behind = listing(back);
     // Listed both ways, as לא and אל, it stays as it is.
     constexpr int yes = static_cast<int>(listed::yes);
-    if (ahead == yes && behind == yes) return bits;
-    bits += (behind - ahead) * order_listed_bits / 2;
-    return bits + std::clamp(hebrew_letter_bits(word) - hebrew_letter_bits(back), -order_clamp_bits, order_clamp_bits);
+    if (ahead != yes || behind != yes)
+        bits += (behind - ahead) * order_listed_bits / 2 +
+                std::clamp(hebrew_letter_bits(word) - hebrew_letter_bits(back), -order_clamp_bits, order_clamp_bits);
+    // No one word outweighs the others much, as English typed on Hebrew keys may with its final
+    // forms anywhere, as ןמ for "in".
+    return std::clamp(bits, -short_final_order_bits, short_final_order_bits);
 }
 
-// A word whose Hebrew reading is listed as it is, or is one of Hebrew chat's, and whose English is in no list and spelt
-// worse, as hcut for יבוא; not as thi for אין, where the two are alike. Not of two letters, as codes of languages and countries are, nor backwards, the least likely
-// way to type alone: ola reads so as בלן.
+// A word whose Hebrew reading is listed as it is, or is one of Hebrew chat's, and whose English is
+// in no list and spelt worse, as hcut for יבוא; not as thi for אין, where the two are alike. Not
+// of two letters, as codes of languages and countries are, nor backwards, the least likely way to
+// type alone: ola reads so as בלן.
 bool listed_hebrew_only(const jumble_reading& reading, bool visual, std::string_view word) {
     if (visual || word.size() < 3) return false;
     std::string iso, lower;
@@ -153,13 +157,9 @@ std::string seven_bit_letters(std::string_view line) {
     return iso;
 }
 
-}  // namespace
-
-bool is_one_short_line(std::string_view text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-    return !text.empty() && text.size() <= short_line_bytes && text.find('\n') == std::string_view::npos;
-}
-
+// For the letters of a line as ISO letters, a Latin letter as 'a' and all else a blank: the bits
+// by which they read better backwards; nothing where they are more than a few words of Hebrew
+// letters alone.
 std::optional<double> find_short_line_order(std::string_view iso) {
     if (iso.size() > short_line_bytes) return std::nullopt;
     double bits = 0;
@@ -181,6 +181,19 @@ std::optional<double> find_short_line_order(std::string_view iso) {
     return bits;
 }
 
+}  // namespace
+
+bool is_one_short_line(std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    return !text.empty() && text.size() <= short_line_bytes && text.find('\n') == std::string_view::npos;
+}
+
+bool is_short_line_alone(std::string_view text) {
+    if (!is_one_short_line(text)) return false;
+    constexpr std::string_view between = " \t\r\n.,!?:;'\"-";
+    return std::all_of(text.begin(), text.end(), [&](char c) { return static_cast<unsigned char>(c) >= 0x80 || between.find(c) != std::string_view::npos; });
+}
+
 std::optional<text_kind> find_short_line_kind(std::string_view text) {
     std::string_view line = text;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
@@ -200,8 +213,8 @@ std::optional<text_kind> find_short_line_kind(std::string_view text) {
     for (const candidate& c : candidates) words = std::min(words, c.weight.words);
     if (words == 0 || words > most_words) return std::nullopt;
     if (holds_chat_word(line)) return text_kind{hebrew_coding::none, text_order::logical, words, 0};
-    // The order of 7-bit letters is told by the letters as in 8-bit text, leant as there to logical,
-    // not by the gains, which weigh Hebrew against English.
+    // The order of 7-bit letters is told by the letters, leant to logical as 8-bit text is, not by
+    // the gains, which weigh Hebrew against English.
     if (const std::optional<double> reversed = find_short_line_order(seven_bit_letters(line)))
         candidates[*reversed > order_visual_bits ? 0 : 1].weight.hebrew = 0;
     // Weighed, not counted: a few words give a listed word or two in every reading.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string>
 
 #include "convert/logical/visual_to_logical.h"
@@ -40,7 +39,6 @@ struct run_votes {
     std::size_t listed = 0;                 // in the word list one way or the other
     std::size_t forward = 0, reversed = 0;  // runs that read better this way
     double reversed_gain = 0;               // bits by which all runs read better reversed
-    std::optional<double> short_gain;       // the same, where they are a few words alone (short_text)
 };
 
 double run_cost(std::string_view run) {
@@ -80,7 +78,6 @@ run_votes weigh_runs(std::string_view iso) {
         const double listing = (static_cast<int>(in_back) - static_cast<int>(in_ahead)) * order_listed_bits / 2;
         v.reversed_gain += std::clamp(ahead - back, -order_clamp_bits, order_clamp_bits) + listing;
     }
-    v.short_gain = find_short_line_order(iso);
     return v;
 }
 
@@ -146,8 +143,7 @@ bool mostly_utf8(std::string_view text) {
 
 text_kind in_order(hebrew_coding coding, const run_votes& v, std::string_view text) {
     const double lean = edges_show_visual(text) ? -order_visual_bits : order_visual_bits;
-    const bool one_line = v.short_gain && is_one_short_line(text);
-    const bool visual = (one_line ? *v.short_gain : v.reversed_gain) > lean;
+    const bool visual = v.reversed_gain > lean;
     const text_order order = with_pdf_order(coding, text, visual ? text_order::visual : text_order::logical);
     return {coding, order, v.runs, visual ? v.reversed : v.forward};
 }
