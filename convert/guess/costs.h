@@ -105,11 +105,21 @@ inline constexpr double order_visual_bits = 3;
 // as tnt is no more likely than the English.
 inline constexpr double short_sure_bits = 20;
 inline constexpr double short_listed_sure_bits = 5;
+// A longer word by the less, as place names that no list holds: the letters of one of four or
+// more seldom read so well as Hebrew by chance, as those of ew do as ק'.
+inline constexpr double short_long_sure_bits = 12;
+inline constexpr std::size_t short_long_word_letters = 4;
+// Or listed as it is, by this much less than its English letters, that no list holds.
+inline constexpr double short_letters_sure_bits = 4;
 // Against 7-bit, for each word: a line typed alone is keys on the wrong layout more often than 7-bit
 // text, and the two read as listed words alike, as fi cyj does as כן בטח and זי דשך.
 inline constexpr double short_seven_bit_bits = 3;
 // Against visual order, for each word, as against it in 8-bit text.
 inline constexpr double short_visual_bits = order_visual_bits;
+// The order of a short line of 7-bit (short_text): a final form before a word's end or a letter
+// that has one in its other form at the end shows the order read wrong, as םולש does; no one
+// word weighs more.
+inline constexpr double short_final_order_bits = 16;
 // What the words of a line judged Hebrew whole are leant towards Hebrew by, so that every one is
 // converted.
 inline constexpr double whole_line_lean_bits = 40;

@@ -8,6 +8,7 @@
 #include "convert/guess/costs.h"
 #include "convert/guess/jumble_reading.h"
 #include "convert/guess/named_kind.h"
+#include "convert/guess/short_text.h"
 #include "convert/guess/word_model.h"
 #include "convert/guess/text_lines.h"
 #include "convert/maps/letter_table.h"
@@ -351,16 +352,26 @@ bool find_typed_english(text_kind& kind, std::string_view start, const named_kin
     std::size_t english = 0, backwards = 0;
     piece p;
     std::string reversed;
+    // On a short line of Hebrew letters alone, a short word that opens with a final form reads as
+    // well as Hebrew ending in it, as ןס does as סן against "ix": a sign only beside a listed
+    // Hebrew word, which shows logical order, or where every word reads as English.
+    const bool alone = is_short_line_alone(start);
+    std::size_t english_short = 0, forward = 0, not_english = 0;
     for_each_line(start, [&](const unsigned char* line, std::size_t n) {
         return for_each_word(line, n, [&](std::size_t b, std::size_t e) {
             if (!read_piece(line, n, b, e, kind.coding, p)) return true;
             reversed.assign(p.iso.rbegin(), p.iso.rend());
+            const listed ahead = hebrew_listed(p.iso);
+            forward += ahead != listed::no;
+            const bool opens_final = alone && p.letters < lone_typed_english_letters && is_final_form(static_cast<unsigned char>(p.iso.front()));
+            const bool reads_english = english_listed(p.lower) || likelier_english(p, reversed);
+            not_english += !reads_english;
             if (hebrew_listed(reversed) != listed::no) backwards += p.letters;
-            else if (p.letters > 1 && hebrew_listed(p.iso) != listed::yes && (english_listed(p.lower) || likelier_english(p, reversed)))
-                english += p.letters;
+            else if (p.letters > 1 && ahead != listed::yes && reads_english) (opens_final ? english_short : english) += p.letters;
             return backwards < english + enough;
         });
     });
+    if (forward > 0 || not_english == 0) english += english_short;
     if (english <= backwards) return false;
     kind.order = text_order::logical;
     kind.hebrew = kind.words - kind.hebrew;

@@ -45,4 +45,9 @@ inline constexpr std::string_view lone_tags[] = {
     "ol", "p",  "pre", "q",    "s",  "samp",   "small", "span", "strong", "sub",
     "sup", "table", "td", "th", "tr", "tt",    "u",    "ul",    "var"};
 
+// Hebrew chat's own words, in ISO letters, that the word list, drawn from written text, does not
+// hold: חחח and חחחח for laughter, ביי, אוקיי.
+inline constexpr std::string_view hebrew_chat_words[] = {"\xE7\xE7\xE7", "\xE7\xE7\xE7\xE7", "\xE1\xE9\xE9",
+                                                       "\xE0\xE5\xF7\xE9\xE9"};
+
 }  // namespace zefta::jumble
