@@ -58,6 +58,15 @@ std::size_t letter_at(const unsigned char* p, std::size_t n, std::size_t i, hebr
     }
 }
 
+// A typographic apostrophe, as in Couldn’t, is typed alike on both layouts: in a piece's ISO
+// letters it stands as windows-1255 writes it.
+constexpr unsigned char curly_apostrophe = 0x92;
+
+std::size_t curly_apostrophe_at(const unsigned char* p, std::size_t n, std::size_t i, hebrew_coding coding) {
+    if (coding == hebrew_coding::utf8) return i + 2 < n && p[i] == 0xE2 && p[i + 1] == 0x80 && p[i + 2] == 0x99 ? 3 : 0;
+    return coding == hebrew_coding::windows && p[i] == curly_apostrophe ? 1 : 0;
+}
+
 // One word between spaces whose middle is Hebrew letters, Latin capitals and the layout's marks.
 struct piece {
     std::size_t from = 0, to = 0;  // the bytes that become English
@@ -77,14 +86,19 @@ constexpr bool has_final_form(unsigned char iso) {
 
 std::string lower_of(std::string_view english) {
     std::size_t b = 0, e = english.size();
-    while (b < e && (english[b] == '\'' || english[b] == '`')) ++b;
+    while (b < e && (english[b] == '\'' || english[b] == '`' || english[b] == '.')) ++b;  // also an ellipsis before
     while (e > b && (english[e - 1] == ',' || english[e - 1] == '.' || english[e - 1] == ';' || english[e - 1] == '\'' ||
                      english[e - 1] == '`'))
         --e;
     std::string s;
     for (std::size_t i = b; i < e; ++i) {
         const char c = english[i];
-        s += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (static_cast<unsigned char>(c) == 0xE2 && i + 2 < e && english.substr(i, 3) == "\u2019") {
+            s += '\'';
+            i += 2;
+        } else {
+            s += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<unsigned char>(c) == curly_apostrophe ? '\'' : c;
+        }
     }
     return s;
 }
@@ -110,6 +124,9 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
             p.iso += static_cast<char>(iso);
             hebrew = true;
             i += len;
+        } else if (const std::size_t quote = curly_apostrophe_at(line, n, i, coding)) {
+            p.iso += static_cast<char>(curly_apostrophe);
+            i += quote;
         } else if ((line[i] >= 'A' && line[i] <= 'Z') || is_mark(line[i])) {
             capital |= line[i] >= 'A' && line[i] <= 'Z';
             p.iso += static_cast<char>(line[i++]);
@@ -124,7 +141,10 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
     p.from = mb;
     p.to = me;
     p.english.clear();
-    for (unsigned char c : p.iso) p.english += static_cast<char>(key_of[c]);
+    for (unsigned char c : p.iso) {
+        if (c == curly_apostrophe) p.english += coding == hebrew_coding::utf8 ? "\u2019" : "\x92";
+        else p.english += static_cast<char>(key_of[c]);
+    }
     p.sign = capital;
     for (std::size_t i = 1; i < p.iso.size(); ++i) {
         const auto c = static_cast<unsigned char>(p.iso[i]), before = static_cast<unsigned char>(p.iso[i - 1]);
@@ -299,10 +319,83 @@ bool shows_sign(std::string_view text, hebrew_coding coding) {
     return false;
 }
 
+// The pieces of one line, each with its weights and its word's place in the line.
+struct line_reading {
+    std::vector<piece> pieces;
+    std::vector<weighed> weights;
+    std::vector<std::size_t> word_of;
+    bool sure = false;  // a word of it is English by more than a capital, which bytes at random show
+};
+
+// Reads line[0, n) and marks the pieces that are English; false where none is.
+bool read_line(const unsigned char* line, std::size_t n, hebrew_coding coding, line_reading& r) {
+    r.pieces.clear();
+    r.weights.clear();
+    r.word_of.clear();
+    std::size_t words = 0;
+    piece p;
+    for_each_word(line, n, [&](std::size_t b, std::size_t e) {
+        if (read_piece(line, n, b, e, coding, p)) {
+            r.pieces.push_back(p);
+            r.weights.push_back(weigh(p));
+            r.word_of.push_back(words);
+        }
+        ++words;
+        return true;
+    });
+    std::vector<piece>& pieces = r.pieces;
+    const std::vector<weighed>& weights = r.weights;
+    const std::vector<std::size_t>& word_of = r.word_of;
+    bool any = false;
+    r.sure = false;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        any |= pieces[k].english_word = plainly_english(pieces[k], weights[k]);
+        r.sure |= listed_english(pieces[k], weights[k]) || likelier_english(pieces[k], pieces[k].iso);
+    }
+    // Beside a word of it, a word whose English reading is likelier is one too, where that
+    // reading is listed or the word shows a sign; a word alone needs more, as a Hebrew word
+    // outside the list may read as English.
+    for (bool grew = any; grew;) {
+        grew = false;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            if (pieces[k].english_word) continue;
+            const bool beside = (k > 0 && pieces[k - 1].english_word && word_of[k - 1] + 1 == word_of[k]) ||
+                                (k + 1 < pieces.size() && pieces[k + 1].english_word && word_of[k] + 1 == word_of[k + 1]);
+            const weighed& w = weights[k];
+            if (beside && w.hebrew != listed::yes && (w.english_listed || pieces[k].sign) && w.english_bits < w.hebrew_bits)
+                grew = any = pieces[k].english_word = true;
+        }
+    }
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const weighed& w = weights[k];
+        if (!pieces[k].english_word && pieces[k].letters >= lone_typed_english_letters && w.hebrew == listed::no && w.english_listed &&
+            w.english_bits + lone_typed_english_bits < w.hebrew_bits)
+            r.sure = any = pieces[k].english_word = true;
+    }
+    // A word that no list holds, as "metadata" or "filename", told by its letters alone: the two
+    // letter models without the cost of the marks, as a Hebrew word mistyped shows a sign too.
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const piece& q = pieces[k];
+        if (q.english_word || q.lower.size() < unlisted_typed_english_letters || weights[k].hebrew != listed::no) continue;
+        const double english = english_letter_bits(q.lower);
+        const double margin = q.sign ? unlisted_typed_sign_bits : unlisted_typed_english_bits;
+        if (english <= unlisted_english_letter_bits * static_cast<double>(q.lower.size()) && english + margin < hebrew_letter_bits(q.iso))
+            r.sure = any = pieces[k].english_word = true;
+    }
+    // In a line typed in English but for a few words, a word whose English reading is listed
+    // is English too, though it reads as a listed Hebrew word, as "to" does as אם.
+    std::size_t english = 0;
+    for (const piece& q : pieces) english += q.english_word;
+    if (english >= 2 && english >= typed_english_line_share * (pieces.size() - english))
+        for (std::size_t k = 0; k < pieces.size(); ++k) pieces[k].english_word |= weights[k].english_listed;
+    return any;
+}
+
 // ISO letters behind a Latin capital read as no Hebrew to the judgement of the coding, as "Hקךךם"
 // for "Hello" does: a text with no Hebrew is ISO Hebrew where three of its words, or all of a text of
 // one or two, and two thirds of those with a letter read as listed English words, by a sign or a
-// capital. Only its start is
+// capital, or as words with a capital likelier English than Hebrew, as "Bועזןךךש" for Bugzilla
+// is: Latin-1 shows no capital before accented letters alone. Only its start is
 // looked at: past a stretch of Latin-1, a list of names shows such words now and then.
 bool typed_english_alone(text_kind& kind, std::string_view start, const named_kind& named) {
     if (named.order == text_order::visual ||
@@ -314,7 +407,8 @@ bool typed_english_alone(text_kind& kind, std::string_view start, const named_ki
         return for_each_word(line, n, [&](std::size_t b, std::size_t e) {
             if (read_piece(line, n, b, e, hebrew_coding::iso, p)) {
                 ++words;
-                english += (p.sign || p.capital) && english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes;
+                english += ((p.sign || p.capital) && english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes) ||
+                           (p.letters >= 2 && likelier_english(p, p.iso));
             }
             return true;
         });
@@ -370,65 +464,26 @@ bool find_typed_english(text_kind& kind, std::string_view start, const named_kin
 bool holds_typed_english(std::string_view text, hebrew_coding coding) {
     // Half the look-ahead: where the text holds such words, its start shows one soon.
     text = text.substr(0, sign_search_size);
-    return coding == hebrew_coding::utf8 ? shows_sign<true>(text, coding) : shows_sign<false>(text, coding);
+    if (coding == hebrew_coding::utf8 ? shows_sign<true>(text, coding) : shows_sign<false>(text, coding)) return true;
+    // Words with no sign, told by their letters and their lines.
+    line_reading r;
+    bool found = false;
+    for_each_line(text, [&](const unsigned char* line, std::size_t n) { return !(found = read_line(line, n, coding, r) && r.sure); });
+    return found;
 }
 
 void undo_typed_english(std::string& text, hebrew_coding coding) {
     std::string out;
     out.reserve(text.size());
-    std::vector<piece> pieces;
-    std::vector<weighed> weights;
-    std::vector<std::size_t> word_of;  // for each piece, its word's place in the line
+    line_reading r;
     for_each_line(text, [&](const unsigned char* line, std::size_t n) {
-        pieces.clear();
-        weights.clear();
-        word_of.clear();
-        std::size_t words = 0;
-        piece p;
-        for_each_word(line, n, [&](std::size_t b, std::size_t e) {
-            if (read_piece(line, n, b, e, coding, p)) {
-                pieces.push_back(p);
-                weights.push_back(weigh(p));
-                word_of.push_back(words);
-            }
-            ++words;
-            return true;
-        });
-        bool any = false;
-        for (std::size_t k = 0; k < pieces.size(); ++k) any |= pieces[k].english_word = plainly_english(pieces[k], weights[k]);
-        // Beside a word of it, a word whose English reading is likelier is one too, where that
-        // reading is listed or the word shows a sign; a word alone needs more, as a Hebrew word
-        // outside the list may read as English.
-        for (bool grew = any; grew;) {
-            grew = false;
-            for (std::size_t k = 0; k < pieces.size(); ++k) {
-                if (pieces[k].english_word) continue;
-                const bool beside = (k > 0 && pieces[k - 1].english_word && word_of[k - 1] + 1 == word_of[k]) ||
-                                    (k + 1 < pieces.size() && pieces[k + 1].english_word && word_of[k] + 1 == word_of[k + 1]);
-                const weighed& w = weights[k];
-                if (beside && w.hebrew != listed::yes && (w.english_listed || pieces[k].sign) && w.english_bits < w.hebrew_bits)
-                    grew = any = pieces[k].english_word = true;
-            }
-        }
-        for (std::size_t k = 0; k < pieces.size(); ++k) {
-            const weighed& w = weights[k];
-            if (!pieces[k].english_word && pieces[k].letters >= lone_typed_english_letters && w.hebrew == listed::no && w.english_listed &&
-                w.english_bits + lone_typed_english_bits < w.hebrew_bits)
-                any = pieces[k].english_word = true;
-        }
-        // In a line typed in English but for a few words, a word whose English reading is listed
-        // is English too, though it reads as a listed Hebrew word, as "to" does as אם.
-        std::size_t english = 0;
-        for (const piece& q : pieces) english += q.english_word;
-        if (english >= 2 && english >= typed_english_line_share * (pieces.size() - english))
-            for (std::size_t k = 0; k < pieces.size(); ++k) pieces[k].english_word |= weights[k].english_listed;
         const char* chars = reinterpret_cast<const char*>(line);
-        if (!any) {
+        if (!read_line(line, n, coding, r)) {
             out.append(chars, n);
             return true;
         }
         std::size_t copied = 0;
-        for (const piece& q : pieces) {
+        for (const piece& q : r.pieces) {
             if (!q.english_word) continue;
             out.append(chars + copied, q.from - copied);
             out += q.english;
