@@ -352,20 +352,8 @@ bool read_line(const unsigned char* line, std::size_t n, hebrew_coding coding, l
         any |= pieces[k].english_word = plainly_english(pieces[k], weights[k]);
         r.sure |= listed_english(pieces[k], weights[k]) || likelier_english(pieces[k], pieces[k].iso);
     }
-    // Beside a word of it, a word whose English reading is likelier is one too, where that
-    // reading is listed or the word shows a sign; a word alone needs more, as a Hebrew word
-    // outside the list may read as English.
-    for (bool grew = any; grew;) {
-        grew = false;
-        for (std::size_t k = 0; k < pieces.size(); ++k) {
-            if (pieces[k].english_word) continue;
-            const bool beside = (k > 0 && pieces[k - 1].english_word && word_of[k - 1] + 1 == word_of[k]) ||
-                                (k + 1 < pieces.size() && pieces[k + 1].english_word && word_of[k] + 1 == word_of[k + 1]);
-            const weighed& w = weights[k];
-            if (beside && w.hebrew != listed::yes && (w.english_listed || pieces[k].sign) && w.english_bits < w.hebrew_bits)
-                grew = any = pieces[k].english_word = true;
-        }
-    }
+    // A word alone needs more than its neighbours below, as a Hebrew word outside the list may
+    // read as English.
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const weighed& w = weights[k];
         if (!pieces[k].english_word && pieces[k].letters >= lone_typed_english_letters && w.hebrew == listed::no && w.english_listed &&
@@ -381,6 +369,22 @@ bool read_line(const unsigned char* line, std::size_t n, hebrew_coding coding, l
         const double margin = q.sign ? unlisted_typed_sign_bits : unlisted_typed_english_bits;
         if (english <= unlisted_english_letter_bits * static_cast<double>(q.lower.size()) && english + margin < hebrew_letter_bits(q.iso))
             r.sure = any = pieces[k].english_word = true;
+    }
+    // Beside a word of it, a word whose English reading is likelier is one too, where that
+    // reading is listed or the word shows a sign.
+    for (bool grew = any; grew;) {
+        grew = false;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            if (pieces[k].english_word) continue;
+            const bool before = k > 0 && pieces[k - 1].english_word && word_of[k - 1] + 1 == word_of[k];
+            const bool after = k + 1 < pieces.size() && pieces[k + 1].english_word && word_of[k] + 1 == word_of[k + 1];
+            const weighed& w = weights[k];
+            if ((before || after) && w.hebrew != listed::yes && (w.english_listed || pieces[k].sign) && w.english_bits < w.hebrew_bits)
+                grew = any = pieces[k].english_word = true;
+            // Inside a run of it, a listed word of both, as "to" is as אם in "want to go".
+            else if (before && after && w.english_listed)
+                grew = any = pieces[k].english_word = true;
+        }
     }
     // In a line typed in English but for a few words, a word whose English reading is listed
     // is English too, though it reads as a listed Hebrew word, as "to" does as אם.
@@ -465,11 +469,26 @@ bool holds_typed_english(std::string_view text, hebrew_coding coding) {
     // Half the look-ahead: where the text holds such words, its start shows one soon.
     text = text.substr(0, sign_search_size);
     if (coding == hebrew_coding::utf8 ? shows_sign<true>(text, coding) : shows_sign<false>(text, coding)) return true;
-    // Words with no sign, told by their letters and their lines.
+    // Words with no sign, told by their letters and their lines: in a long text of Hebrew, a name
+    // now and then reads so by chance.
     line_reading r;
-    bool found = false;
-    for_each_line(text, [&](const unsigned char* line, std::size_t n) { return !(found = read_line(line, n, coding, r) && r.sure); });
-    return found;
+    std::size_t words = 0, english = 0;
+    for_each_line(text, [&](const unsigned char* line, std::size_t n) {
+        if (read_line(line, n, coding, r) && r.sure)
+            for (const piece& q : r.pieces) english += q.english_word;
+        words += r.pieces.size();
+        return true;
+    });
+    return english > 0 && english * typed_english_text_share >= words;
+}
+
+std::optional<double> typed_english_bits(std::string_view iso) {
+    std::array<char, 24> keys;  // longer words are few and show their order by their letters
+    if (iso.size() > keys.size()) return std::nullopt;
+    for (std::size_t i = 0; i < iso.size(); ++i) keys[i] = static_cast<char>(key_of[static_cast<unsigned char>(iso[i])]);
+    const std::string_view lower(keys.data(), iso.size());
+    if (!english_listed(lower)) return std::nullopt;
+    return english_word_bits(lower);
 }
 
 void undo_typed_english(std::string& text, hebrew_coding coding) {
