@@ -130,7 +130,7 @@ inline constexpr double unlisted_typed_english_bits = 20;
 inline constexpr std::size_t unlisted_typed_english_letters = 4;
 // The order of a text: a run of letters whose English reading, typed on the Hebrew layout, is
 // listed costs that reading and this much more ahead.
-inline constexpr double typed_english_order_bits = 4;
+inline constexpr double typed_english_order_bits = 2;
 // A text without a sign holds it where its words of it are one in this many at least.
 inline constexpr std::size_t typed_english_text_share = 50;
 // A line is typed in English where its words of it are this many times those left Hebrew.

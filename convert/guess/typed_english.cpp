@@ -24,9 +24,12 @@ constexpr std::array<unsigned char, 256> key_of = [] {
     for (const letter& l : letter_table) k[l.iso] = l.israeli_key;
     for (auto [key, typed] : hebrew_layout_punctuation) k[typed] = key;
     for (unsigned char c = 'A'; c <= 'Z'; ++c) k[c] = c;  // shifted, the keys type Latin capitals
+    for (unsigned char c : {')', ']', '"', ':', '!', '?'}) k[c] = c;
     return k;
 }();
 
+// Closes a word, as ")" does in "(ago).": the period's key after it types a Hebrew letter.
+bool is_closer(unsigned char c) { return c == ')' || c == ']' || c == '"' || c == ':' || c == '!' || c == '?'; }
 bool is_mark(unsigned char c) { return c == ',' || c == '.' || c == '/' || c == '\'' || c == ';'; }
 bool is_iso_letter(unsigned char c) { return c >= first_iso && c < first_iso + letter_count; }
 bool is_space(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -88,7 +91,7 @@ std::string lower_of(std::string_view english) {
     std::size_t b = 0, e = english.size();
     while (b < e && (english[b] == '\'' || english[b] == '`' || english[b] == '.')) ++b;  // also an ellipsis before
     while (e > b && (english[e - 1] == ',' || english[e - 1] == '.' || english[e - 1] == ';' || english[e - 1] == '\'' ||
-                     english[e - 1] == '`'))
+                     english[e - 1] == '`' || is_closer(static_cast<unsigned char>(english[e - 1]))))
         --e;
     std::string s;
     for (std::size_t i = b; i < e; ++i) {
@@ -110,6 +113,26 @@ bool plain_lower(std::string_view s) {
     return true;
 }
 
+// Whether line[i, e) holds nothing but closers and the letters that the keys of comma, period and
+// semicolon type, one such letter at least.
+bool only_typed_marks(const unsigned char* line, std::size_t n, std::size_t i, std::size_t e, hebrew_coding coding) {
+    bool letter = false;
+    while (i < e) {
+        unsigned char iso;
+        if (const std::size_t len = letter_at(line, n, i, coding, iso)) {
+            const unsigned char key = key_of[iso];
+            if (key != ',' && key != '.' && key != ';') return false;
+            letter = true;
+            i += len;
+        } else if (is_closer(line[i])) {
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    return letter;
+}
+
 // The piece in line[b, e), or false where it is none.
 bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::size_t e, hebrew_coding coding, piece& p) {
     std::size_t mb = b, me = e;
@@ -117,7 +140,7 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
     while (me > mb && is_outer(line[me - 1])) --me;
     if (mb == me) return false;
     p.iso.clear();
-    bool hebrew = false, capital = false;
+    bool hebrew = false, capital = false, closed = false;
     for (std::size_t i = mb; i < me;) {
         unsigned char iso;
         if (const std::size_t len = letter_at(line, n, i, coding, iso)) {
@@ -129,6 +152,9 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
             i += quote;
         } else if ((line[i] >= 'A' && line[i] <= 'Z') || is_mark(line[i])) {
             capital |= line[i] >= 'A' && line[i] <= 'Z';
+            p.iso += static_cast<char>(line[i++]);
+        } else if (is_closer(line[i]) && only_typed_marks(line, n, i + 1, me, coding)) {
+            closed = true;
             p.iso += static_cast<char>(line[i++]);
         } else {
             return false;
@@ -145,7 +171,7 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
         if (c == curly_apostrophe) p.english += coding == hebrew_coding::utf8 ? "\u2019" : "\x92";
         else p.english += static_cast<char>(key_of[c]);
     }
-    p.sign = capital;
+    p.sign = capital || closed;
     for (std::size_t i = 1; i < p.iso.size(); ++i) {
         const auto c = static_cast<unsigned char>(p.iso[i]), before = static_cast<unsigned char>(p.iso[i - 1]);
         if (is_final_form(before) && is_iso_letter(c)) p.sign = true;
@@ -161,7 +187,8 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
     if (w_before || q_before || w_after) {
         std::string wider = (w_before ? "w" : q_before ? "q" : "") + p.english + (w_after ? "w" : "");
         std::string wider_lower = lower_of(wider);
-        if (english_listed(wider_lower)) {
+        // A word with a capital is no Hebrew, and the key of w after it no geresh, as in "TreeView".
+        if (english_listed(wider_lower) || (capital && w_after && !w_before && !q_before)) {
             p.sign |= w_before && !(w_after && !english_listed(lower_of(wider.substr(0, wider.size() - 1))));
             p.sign |= q_before;
             p.from -= w_before || q_before;
