@@ -401,6 +401,9 @@ bool read_line(const unsigned char* line, std::size_t n, hebrew_coding coding, l
     // reading is listed or the word shows a sign.
     for (bool grew = any; grew;) {
         grew = false;
+        std::size_t made = 0;
+        for (const piece& q : pieces) made += q.english_word;
+        const bool half = 2 * made >= pieces.size();
         for (std::size_t k = 0; k < pieces.size(); ++k) {
             if (pieces[k].english_word) continue;
             const bool before = k > 0 && pieces[k - 1].english_word && word_of[k - 1] + 1 == word_of[k];
@@ -408,8 +411,9 @@ bool read_line(const unsigned char* line, std::size_t n, hebrew_coding coding, l
             const weighed& w = weights[k];
             if ((before || after) && w.hebrew != listed::yes && (w.english_listed || pieces[k].sign) && w.english_bits < w.hebrew_bits)
                 grew = any = pieces[k].english_word = true;
-            // Inside a run of it, a listed word of both, as "to" is as אם in "want to go".
-            else if (before && after && w.english_listed)
+            // Inside a run of it, a listed word of both, as "to" is as אם in "want to go"; in a
+            // line of it at least half, beside one.
+            else if (((before && after) || ((before || after) && half)) && w.english_listed)
                 grew = any = pieces[k].english_word = true;
         }
     }
