@@ -123,7 +123,8 @@ inline constexpr std::size_t lone_typed_english_letters = 3;
 // A word of it that no list holds needs English letters at this many bits a letter at most, and
 // its Hebrew letters dearer: with a sign, as "כןךקמשצק" for "filename" shows, by this much; with
 // none, as "צקאשגשאש" for "metadata", by the more, as Hebrew names written from other languages
-// read as English now and then. A Hebrew word mistyped shows a sign too, as ךהפיק does.
+// read as English now and then. The letters alone are weighed, without the marks: a Hebrew word
+// mistyped shows a sign too, as ךהפיק does.
 inline constexpr double unlisted_english_letter_bits = 6.5;
 inline constexpr double unlisted_typed_sign_bits = 10;
 inline constexpr double unlisted_typed_english_bits = 20;
