@@ -55,6 +55,8 @@ const typed_case typed_cases[] = {
      "שגיאת טיפול איק אימות\n", "שגיאת טיפול the אימות\n"},
     {"a listed Hebrew word inside a run of it", "a run of it", "שלום 'שמא אם פךשט עולם\n", "שלום want to play עולם\n"},
     {"the key of w after a word with a capital", "a capital", "CקךךVןק' צםגקך\n", "CellView model\n"},
+    {"the key of w before a word made English though the wider word is unlisted", "widen", "Tקסא 'שד קצפאט (םר 'יןאקדפשבק)\n",
+     "Text was empty (or whitespace)\n"},
     {"the period's key after a closing mark", "is_closer", "Lשדא שבבקדד 'שד 5 דקבםמגד שעם)ץ\n",
      "Last access was 5 seconds ago).\n"},
 };

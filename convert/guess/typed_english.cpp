@@ -80,7 +80,21 @@ struct piece {
     bool capital = false;          // a Latin capital among Hebrew letters: no Hebrew word at all
     std::size_t letters = 0;       // Hebrew letters
     bool english_word = false;     // read as English
+    // Beside the middle and left out of it: the keys of w, and the apostrophe's before it.
+    bool loose_w_before = false, loose_w_after = false, open_quote = false;
 };
+
+// A word made English takes the keys beside it that Hebrew would not type there.
+void widen(piece& p) {
+    if (p.loose_w_before || p.open_quote) {
+        --p.from;
+        p.english.insert(0, 1, p.loose_w_before ? 'w' : '\'');
+    }
+    if (p.loose_w_after) {
+        ++p.to;
+        p.english += 'w';
+    }
+}
 
 constexpr bool has_final_form(unsigned char iso) {
     return iso == letter_table[11].iso || iso == letter_table[14].iso || iso == letter_table[16].iso ||
@@ -184,6 +198,10 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
     const bool abbreviated = me < e && (line[me] == '\'' || line[me] == '"');
     if (p.iso.size() > 1 && has_final_form(static_cast<unsigned char>(p.iso.back())) && !abbreviated) p.sign = true;
     p.lower = lower_of(p.english);
+    // A Hebrew comma opens no word: before one made English it is the apostrophe's key.
+    p.open_quote = mb > b && line[mb - 1] == ',';
+    p.loose_w_before = w_before;
+    p.loose_w_after = w_after;
     if (w_before || q_before || w_after) {
         std::string wider = (w_before ? "w" : q_before ? "q" : "") + p.english + (w_after ? "w" : "");
         std::string wider_lower = lower_of(wider);
@@ -196,6 +214,7 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
             p.iso = (w_before ? "'" : q_before ? "/" : "") + p.iso + (w_after ? "'" : "");
             p.english = std::move(wider);
             p.lower = std::move(wider_lower);
+            p.loose_w_before = p.loose_w_after = false;
         }
     }
     return plain_lower(p.lower);
@@ -423,6 +442,8 @@ bool read_line(const unsigned char* line, std::size_t n, hebrew_coding coding, l
     for (const piece& q : pieces) english += q.english_word;
     if (english >= 2 && english >= typed_english_line_share * (pieces.size() - english))
         for (std::size_t k = 0; k < pieces.size(); ++k) pieces[k].english_word |= weights[k].english_listed;
+    for (piece& q : pieces)
+        if (q.english_word) widen(q);
     return any;
 }
 
