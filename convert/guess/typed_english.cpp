@@ -15,7 +15,7 @@
 namespace zefta {
 namespace {
 
-constexpr std::size_t sign_search_size = 16 * 1024;
+constexpr std::size_t sign_search_size = 16 * 1024, unsigned_search_size = 2 * 1024;
 constexpr unsigned char first_iso = letter_table[0].iso, first_pc = letter_table[0].pc;
 
 // The key that typed each ISO letter and each mark of the layout.
@@ -521,8 +521,10 @@ bool holds_typed_english(std::string_view text, hebrew_coding coding) {
     // Half the look-ahead: where the text holds such words, its start shows one soon.
     text = text.substr(0, sign_search_size);
     if (coding == hebrew_coding::utf8 ? shows_sign<true>(text, coding) : shows_sign<false>(text, coding)) return true;
-    // Words with no sign, told by their letters and their lines: in a long text of Hebrew, a name
-    // now and then reads so by chance.
+    // Words with no sign, told by their letters and their lines, in a shorter start, as reading
+    // every word costs more than the classes do: in a long text of Hebrew, a name now and then
+    // reads so by chance.
+    text = text.substr(0, unsigned_search_size);
     line_reading r;
     std::size_t words = 0, english = 0;
     for_each_line(text, [&](const unsigned char* line, std::size_t n) {
