@@ -49,6 +49,7 @@ const typed_case typed_cases[] = {
     {"long words against short ones that read backwards as listed Hebrew", "the order's words weighed by their letters",
      "Cיקבלןמע שפפךןבשאןםמד ןמ ודק\n", "Checking applications in use\n"},
     {"a listed word with no sign alone", "lone_typed_english_bits", "בוררקמא עבור %s מוחלפת.\n", "current עבור %s מוחלפת.\n"},
+    {"a line of words outside the Hebrew list that read as listed English", "a line of it", "צקמו\n", "menu\n"},
     {"a word that no list holds, by its letters", "unlisted_typed_english_bits", "צקאשגשאש\n", "metadata\n"},
     {"one that shows a sign", "unlisted_typed_sign_bits", "כןךקמשצק\n", "filename\n"},
     {"a word of three letters read ahead in the judgement of the order", "typed_english_order_bits",
@@ -90,6 +91,8 @@ const one_coding_case one_coding_cases[] = {
     {"two of them", "typed_english_alone", 0xE0, "Dקנועעןמע Oפאןםמד\n", "Debugging Options\n"},
     {"Latin-1 that reads as no listed word stays", "typed_english_alone", 0xE0, "Oש\n", "O\xF9\n"},
     {"an unlisted word with a capital in ISO Hebrew", "typed_english_alone", 0xE0, "Bועזןךךש\n", "Bugzilla\n"},
+    {"a word with a capital and three letters in ISO Hebrew", "typed_english_alone", 0xE0, "Tשרעש\n", "Targa\n"},
+    {"two words of three in ISO Hebrew", "typed_english_alone", 0xE0, "Kקטמשה Cורדםר Oמךט\n", "Keynav Cursor Only\n"},
     {"a typographic apostrophe in UTF-8", "curly_apostrophe", 0, "Cםוךגמ’א ךםשג צקאשכןךק\n", "Couldn’t load metafile\n"},
 };
 

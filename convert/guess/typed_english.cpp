@@ -416,6 +416,13 @@ bool read_line(const unsigned char* line, std::size_t n, hebrew_coding coding, l
         if (english <= unlisted_english_letter_bits * static_cast<double>(q.lower.size()) && english + margin < hebrew_letter_bits(q.iso))
             r.sure = any = pieces[k].english_word = true;
     }
+    // A line whose every word is outside the Hebrew list and reads as listed English, of three
+    // letters or more, as "צקמו" for "menu" alone.
+    if (!pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [&](const piece& q) {
+            const weighed& w = weights[static_cast<std::size_t>(&q - pieces.data())];
+            return q.english_word || (w.hebrew == listed::no && w.english_listed && q.letters >= lone_typed_english_letters);
+        }))
+        for (piece& q : pieces) r.sure = any = q.english_word = true;
     // Beside a word of it, a word whose English reading is likelier is one too, where that
     // reading is listed or the word shows a sign.
     for (bool grew = any; grew;) {
@@ -448,10 +455,11 @@ bool read_line(const unsigned char* line, std::size_t n, hebrew_coding coding, l
 }
 
 // ISO letters behind a Latin capital read as no Hebrew to the judgement of the coding, as "Hקךךם"
-// for "Hello" does: a text with no Hebrew is ISO Hebrew where three of its words, or all of a text of
-// one or two, and two thirds of those with a letter read as listed English words, by a sign or a
+// for "Hello" does: a text with no Hebrew is ISO Hebrew where two of its words, or all of a text of
+// one, and two thirds of those with a letter read as listed English words, by a sign or a
 // capital, or as words with a capital likelier English than Hebrew, as "Bועזןךךש" for Bugzilla
-// is: Latin-1 shows no capital before accented letters alone. Only its start is
+// is, or with three letters or more: Latin-1 shows no capital before accented letters alone.
+// Only its start is
 // looked at: past a stretch of Latin-1, a list of names shows such words now and then.
 bool typed_english_alone(text_kind& kind, std::string_view start, const named_kind& named) {
     if (named.order == text_order::visual ||
@@ -464,12 +472,12 @@ bool typed_english_alone(text_kind& kind, std::string_view start, const named_ki
             if (read_piece(line, n, b, e, hebrew_coding::iso, p)) {
                 ++words;
                 english += ((p.sign || p.capital) && english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes) ||
-                           (p.letters >= 2 && likelier_english(p, p.iso));
+                           (p.letters >= 2 && likelier_english(p, p.iso)) || (p.capital && p.letters >= 3);
             }
             return true;
         });
     });
-    if (english == 0 || english < std::min<std::size_t>(3, words) || 3 * english < 2 * words) return false;
+    if (english == 0 || english < std::min<std::size_t>(2, words) || 3 * english < 2 * words) return false;
     kind.coding = hebrew_coding::iso;
     kind.order = text_order::logical;
     kind.words = words;
