@@ -438,8 +438,9 @@ bool read_line(const unsigned char* line, std::size_t n, hebrew_coding coding, l
             if ((before || after) && w.hebrew != listed::yes && (w.english_listed || pieces[k].sign) && w.english_bits < w.hebrew_bits)
                 grew = any = pieces[k].english_word = true;
             // Inside a run of it, a listed word of both, as "to" is as אם in "want to go"; in a
-            // line of it at least half, beside one.
-            else if (((before && after) || ((before || after) && half)) && w.english_listed)
+            // line of it at least half, beside one; not where a letter reads as a mark, as את does
+            // as "t,".
+            else if (((before && after) || ((before || after) && half)) && w.english_listed && pieces[k].lower.size() >= pieces[k].letters)
                 grew = any = pieces[k].english_word = true;
         }
     }
