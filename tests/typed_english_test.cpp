@@ -93,6 +93,8 @@ const one_coding_case one_coding_cases[] = {
     {"an unlisted word with a capital in ISO Hebrew", "typed_english_alone", 0xE0, "Bועזןךךש\n", "Bugzilla\n"},
     {"a word with a capital and three letters in ISO Hebrew", "typed_english_alone", 0xE0, "Tשרעש\n", "Targa\n"},
     {"two words of three in ISO Hebrew", "typed_english_alone", 0xE0, "Kקטמשה Cורדםר Oמךט\n", "Keynav Cursor Only\n"},
+    {"a capital before Hebrew letters in a line of UTF-8 Hebrew", "capital_then_letters", 0, "מדפסת Uנומאו זמינה\n",
+     "מדפסת Ubuntu זמינה\n"},
     {"a typographic apostrophe in UTF-8", "curly_apostrophe", 0, "Cםוךגמ’א ךםשג צקאשכןךק\n", "Couldn’t load metafile\n"},
 };
 

@@ -309,6 +309,13 @@ bool likelier_english(const piece& p, std::string_view backwards) {
     return p.capital && english_word_bits(p.lower) < hebrew_word_bits(backwards, in_list);
 }
 
+// A capital before two letters or more, as in "Cארך" for Ctrl: UTF-8 Hebrew writes a Latin name
+// or abbreviation apart, or in capitals before a Hebrew ending, as "PDFים".
+bool capital_then_letters(const piece& p) {
+    const auto* at = reinterpret_cast<const unsigned char*>(p.iso.data());
+    return p.iso.size() > 2 && at[0] >= 'A' && at[0] <= 'Z' && is_iso_letter(at[1]) && is_iso_letter(at[2]);
+}
+
 // The pieces of each line, found by one pass of the line.
 template <class Each>
 void for_each_line(std::string_view text, Each each) {
@@ -396,7 +403,8 @@ bool read_line(const unsigned char* line, std::size_t n, hebrew_coding coding, l
     r.sure = false;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         any |= pieces[k].english_word = plainly_english(pieces[k], weights[k]);
-        r.sure |= listed_english(pieces[k], weights[k]) || likelier_english(pieces[k], pieces[k].iso);
+        r.sure |= listed_english(pieces[k], weights[k]) || likelier_english(pieces[k], pieces[k].iso) ||
+                  (coding == hebrew_coding::utf8 && capital_then_letters(pieces[k]));
     }
     // A word alone needs more than its neighbours below, as a Hebrew word outside the list may
     // read as English.
