@@ -48,6 +48,18 @@ const typed_case typed_cases[] = {
     {"a listed Hebrew word in a line of it", "typed_english_line_share", "יקךךם 'םרךג אם טםו\n", "hello world to you\n"},
     {"long words against short ones that read backwards as listed Hebrew", "the order's words weighed by their letters",
      "Cיקבלןמע שפפךןבשאןםמד ןמ ודק\n", "Checking applications in use\n"},
+    {"a listed word with no sign alone", "lone_typed_english_bits", "בוררקמא עבור %s מוחלפת.\n", "current עבור %s מוחלפת.\n"},
+    {"a line of words outside the Hebrew list that read as listed English", "a line of it", "צקמו\n", "menu\n"},
+    {"a word that no list holds, by its letters", "unlisted_typed_english_bits", "צקאשגשאש\n", "metadata\n"},
+    {"one that shows a sign", "unlisted_typed_sign_bits", "כןךקמשצק\n", "filename\n"},
+    {"a word of three letters read ahead in the judgement of the order", "typed_english_order_bits",
+     "שגיאת טיפול איק אימות\n", "שגיאת טיפול the אימות\n"},
+    {"a listed Hebrew word inside a run of it", "a run of it", "שלום 'שמא אם פךשט עולם\n", "שלום want to play עולם\n"},
+    {"the key of w after a word with a capital", "a capital", "CקךךVןק' צםגקך\n", "CellView model\n"},
+    {"the key of w before a word made English though the wider word is unlisted", "widen", "Tקסא 'שד קצפאט (םר 'יןאקדפשבק)\n",
+     "Text was empty (or whitespace)\n"},
+    {"the period's key after a closing mark", "is_closer", "Lשדא שבבקדד 'שד 5 דקבםמגד שעם)ץ\n",
+     "Last access was 5 seconds ago).\n"},
 };
 
 class TypedEnglish : public testing::TestWithParam<typed_case> {};
@@ -78,7 +90,22 @@ const one_coding_case one_coding_cases[] = {
     {"one listed word with a capital in ISO Hebrew", "typed_english_alone", 0xE0, "Rקאטפק\n", "Retype\n"},
     {"two of them", "typed_english_alone", 0xE0, "Dקנועעןמע Oפאןםמד\n", "Debugging Options\n"},
     {"Latin-1 that reads as no listed word stays", "typed_english_alone", 0xE0, "Oש\n", "O\xF9\n"},
+    {"an unlisted word with a capital in ISO Hebrew", "typed_english_alone", 0xE0, "Bועזןךךש\n", "Bugzilla\n"},
+    {"a word with a capital and three letters in ISO Hebrew", "typed_english_alone", 0xE0, "Tשרעש\n", "Targa\n"},
+    {"two words of three in ISO Hebrew", "typed_english_alone", 0xE0, "Kקטמשה Cורדםר Oמךט\n", "Keynav Cursor Only\n"},
+    {"a capital before Hebrew letters in a line of UTF-8 Hebrew", "capital_then_letters", 0, "מדפסת Uנומאו זמינה\n",
+     "מדפסת Ubuntu זמינה\n"},
+    {"a typographic apostrophe in UTF-8", "curly_apostrophe", 0, "Cםוךגמ’א ךםשג צקאשכןךק\n", "Couldn’t load metafile\n"},
 };
+
+// In a long text of Hebrew, a word that reads as English by chance opens no search: נרש reads as
+// "bra".
+TEST(TypedEnglishInHebrew, ANameNowAndThenStays) {
+    std::string hebrew;
+    for (int i = 0; i < 20; ++i) hebrew += "שלום עולם, מה שלומך?\n";
+    hebrew += "נרש שם חבילה\n";
+    EXPECT_EQ(run_zefta({"g", file_with(hebrew)}).out, hebrew);
+}
 
 class TypedEnglishInOneCoding : public testing::TestWithParam<one_coding_case> {};
 

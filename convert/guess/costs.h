@@ -127,9 +127,23 @@ inline constexpr double whole_line_lean_bits = 40;
 // English typed with the layout set to Hebrew (typed_english): a word of it with no sign and no
 // such word beside it, whose English reading is listed, needs its Hebrew reading this much dearer,
 // as "דפשבק" for "space" is.
-// Short words are left alone: "נט" reads as "by", "סן" as "xi".
+// Words of two letters are left alone: "נט" reads as "by", "סן" as "xi".
 inline constexpr double lone_typed_english_bits = 6;
-inline constexpr std::size_t lone_typed_english_letters = 4;
+inline constexpr std::size_t lone_typed_english_letters = 3;
+// A word of it that no list holds needs English letters at this many bits a letter at most, and
+// its Hebrew letters dearer: with a sign, as "כןךקמשצק" for "filename" shows, by this much; with
+// none, as "צקאשגשאש" for "metadata", by the more, as Hebrew names written from other languages
+// read as English now and then. The letters alone are weighed, without the marks: a Hebrew word
+// mistyped shows a sign too, as ךהפיק does.
+inline constexpr double unlisted_english_letter_bits = 6.5;
+inline constexpr double unlisted_typed_sign_bits = 10;
+inline constexpr double unlisted_typed_english_bits = 20;
+inline constexpr std::size_t unlisted_typed_english_letters = 4;
+// The order of a text: a run of letters whose English reading, typed on the Hebrew layout, is
+// listed costs that reading and this much more ahead.
+inline constexpr double typed_english_order_bits = 2;
+// A text without a sign holds it where its words of it are one in this many at least.
+inline constexpr std::size_t typed_english_text_share = 50;
 // A line is typed in English where its words of it are this many times those left Hebrew.
 inline constexpr std::size_t typed_english_line_share = 2;
 

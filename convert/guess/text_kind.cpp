@@ -12,6 +12,7 @@
 #include "convert/guess/line_edges.h"
 #include "convert/guess/pdf_order.h"
 #include "convert/guess/short_text.h"
+#include "convert/guess/typed_english.h"
 #include "convert/guess/word_decision.h"
 #include "convert/guess/word_model.h"
 #include "convert/guess/text_lines.h"
@@ -69,9 +70,21 @@ run_votes weigh_runs(std::string_view iso) {
         if (run.size() < 2 || in_latin_word) continue;
         backwards.assign(run.rbegin(), run.rend());
         ++v.runs;
-        const listed in_ahead = hebrew_listed(run), in_back = hebrew_listed(backwards);
+        listed in_ahead = hebrew_listed(run);
+        const listed in_back = hebrew_listed(backwards);
         v.listed += in_ahead != listed::no || in_back != listed::no;
-        const double ahead = run_cost(run), back = run_cost(backwards);
+        double ahead = run_cost(run);
+        const double back = run_cost(backwards);
+        // English typed on the Hebrew layout reads ahead, as "איק" for "the" does, not as קיא
+        // backwards: as sure as a listed word behind a prefix. A word of two letters, or with a
+        // final form before a letter, as visual order shows one, is as sure as one outside the
+        // list: visual ןכ reads as "if", םוא for אום as "out".
+        if (in_ahead == listed::no)
+            if (const auto typed = typed_english_bits(run)) {
+                ahead = std::min(ahead, *typed + typed_english_order_bits);
+                if (run.size() > 2 && std::none_of(run.begin(), run.end() - 1, [](char c) { return is_final_form(static_cast<unsigned char>(c)); }))
+                    in_ahead = listed::with_prefix;
+            }
         v.forward += ahead < back;
         v.reversed += back < ahead;
         // A word behind a prefix is half as sure as one in the list as it is.

@@ -16,7 +16,7 @@
 namespace zefta {
 namespace {
 
-constexpr std::size_t sign_search_size = 16 * 1024;
+constexpr std::size_t sign_search_size = 16 * 1024, unsigned_search_size = 2 * 1024;
 constexpr unsigned char first_iso = letter_table[0].iso, first_pc = letter_table[0].pc;
 
 // The key that typed each ISO letter and each mark of the layout.
@@ -25,9 +25,12 @@ constexpr std::array<unsigned char, 256> key_of = [] {
     for (const letter& l : letter_table) k[l.iso] = l.israeli_key;
     for (auto [key, typed] : hebrew_layout_punctuation) k[typed] = key;
     for (unsigned char c = 'A'; c <= 'Z'; ++c) k[c] = c;  // shifted, the keys type Latin capitals
+    for (unsigned char c : {')', ']', '"', ':', '!', '?'}) k[c] = c;
     return k;
 }();
 
+// Closes a word, as ")" does in "(ago).": the period's key after it types a Hebrew letter.
+bool is_closer(unsigned char c) { return c == ')' || c == ']' || c == '"' || c == ':' || c == '!' || c == '?'; }
 bool is_mark(unsigned char c) { return c == ',' || c == '.' || c == '/' || c == '\'' || c == ';'; }
 bool is_iso_letter(unsigned char c) { return c >= first_iso && c < first_iso + letter_count; }
 bool is_space(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -59,6 +62,15 @@ std::size_t letter_at(const unsigned char* p, std::size_t n, std::size_t i, hebr
     }
 }
 
+// A typographic apostrophe, as in Couldn’t, is typed alike on both layouts: in a piece's ISO
+// letters it stands as windows-1255 writes it.
+constexpr unsigned char curly_apostrophe = 0x92;
+
+std::size_t curly_apostrophe_at(const unsigned char* p, std::size_t n, std::size_t i, hebrew_coding coding) {
+    if (coding == hebrew_coding::utf8) return i + 2 < n && p[i] == 0xE2 && p[i + 1] == 0x80 && p[i + 2] == 0x99 ? 3 : 0;
+    return coding == hebrew_coding::windows && p[i] == curly_apostrophe ? 1 : 0;
+}
+
 // One word between spaces whose middle is Hebrew letters, Latin capitals and the layout's marks.
 struct piece {
     std::size_t from = 0, to = 0;  // the bytes that become English
@@ -69,7 +81,21 @@ struct piece {
     bool capital = false;          // a Latin capital among Hebrew letters: no Hebrew word at all
     std::size_t letters = 0;       // Hebrew letters
     bool english_word = false;     // read as English
+    // Beside the middle and left out of it: the keys of w, and the apostrophe's before it.
+    bool loose_w_before = false, loose_w_after = false, open_quote = false;
 };
+
+// A word made English takes the keys beside it that Hebrew would not type there.
+void widen(piece& p) {
+    if (p.loose_w_before || p.open_quote) {
+        --p.from;
+        p.english.insert(0, 1, p.loose_w_before ? 'w' : '\'');
+    }
+    if (p.loose_w_after) {
+        ++p.to;
+        p.english += 'w';
+    }
+}
 
 constexpr bool has_final_form(unsigned char iso) {
     return iso == letter_table[11].iso || iso == letter_table[14].iso || iso == letter_table[16].iso ||
@@ -78,14 +104,19 @@ constexpr bool has_final_form(unsigned char iso) {
 
 std::string lower_of(std::string_view english) {
     std::size_t b = 0, e = english.size();
-    while (b < e && (english[b] == '\'' || english[b] == '`')) ++b;
+    while (b < e && (english[b] == '\'' || english[b] == '`' || english[b] == '.')) ++b;  // also an ellipsis before
     while (e > b && (english[e - 1] == ',' || english[e - 1] == '.' || english[e - 1] == ';' || english[e - 1] == '\'' ||
-                     english[e - 1] == '`'))
+                     english[e - 1] == '`' || is_closer(static_cast<unsigned char>(english[e - 1]))))
         --e;
     std::string s;
     for (std::size_t i = b; i < e; ++i) {
         const char c = english[i];
-        s += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (static_cast<unsigned char>(c) == 0xE2 && i + 2 < e && english.substr(i, 3) == "\u2019") {
+            s += '\'';
+            i += 2;
+        } else {
+            s += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<unsigned char>(c) == curly_apostrophe ? '\'' : c;
+        }
     }
     return s;
 }
@@ -97,6 +128,26 @@ bool plain_lower(std::string_view s) {
     return true;
 }
 
+// Whether line[i, e) holds nothing but closers and the letters that the keys of comma, period and
+// semicolon type, one such letter at least.
+bool only_typed_marks(const unsigned char* line, std::size_t n, std::size_t i, std::size_t e, hebrew_coding coding) {
+    bool letter = false;
+    while (i < e) {
+        unsigned char iso;
+        if (const std::size_t len = letter_at(line, n, i, coding, iso)) {
+            const unsigned char key = key_of[iso];
+            if (key != ',' && key != '.' && key != ';') return false;
+            letter = true;
+            i += len;
+        } else if (is_closer(line[i])) {
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    return letter;
+}
+
 // The piece in line[b, e), or false where it is none.
 bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::size_t e, hebrew_coding coding, piece& p) {
     std::size_t mb = b, me = e;
@@ -104,15 +155,21 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
     while (me > mb && is_outer(line[me - 1])) --me;
     if (mb == me) return false;
     p.iso.clear();
-    bool hebrew = false, capital = false;
+    bool hebrew = false, capital = false, closed = false;
     for (std::size_t i = mb; i < me;) {
         unsigned char iso;
         if (const std::size_t len = letter_at(line, n, i, coding, iso)) {
             p.iso += static_cast<char>(iso);
             hebrew = true;
             i += len;
+        } else if (const std::size_t quote = curly_apostrophe_at(line, n, i, coding)) {
+            p.iso += static_cast<char>(curly_apostrophe);
+            i += quote;
         } else if ((line[i] >= 'A' && line[i] <= 'Z') || is_mark(line[i])) {
             capital |= line[i] >= 'A' && line[i] <= 'Z';
+            p.iso += static_cast<char>(line[i++]);
+        } else if (is_closer(line[i]) && only_typed_marks(line, n, i + 1, me, coding)) {
+            closed = true;
             p.iso += static_cast<char>(line[i++]);
         } else {
             return false;
@@ -125,8 +182,11 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
     p.from = mb;
     p.to = me;
     p.english.clear();
-    for (unsigned char c : p.iso) p.english += static_cast<char>(key_of[c]);
-    p.sign = capital;
+    for (unsigned char c : p.iso) {
+        if (c == curly_apostrophe) p.english += coding == hebrew_coding::utf8 ? "\u2019" : "\x92";
+        else p.english += static_cast<char>(key_of[c]);
+    }
+    p.sign = capital || closed;
     for (std::size_t i = 1; i < p.iso.size(); ++i) {
         const auto c = static_cast<unsigned char>(p.iso[i]), before = static_cast<unsigned char>(p.iso[i - 1]);
         if (is_final_form(before) && is_iso_letter(c)) p.sign = true;
@@ -139,10 +199,15 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
     const bool abbreviated = me < e && (line[me] == '\'' || line[me] == '"');
     if (p.iso.size() > 1 && has_final_form(static_cast<unsigned char>(p.iso.back())) && !abbreviated) p.sign = true;
     p.lower = lower_of(p.english);
+    // A Hebrew comma opens no word: before one made English it is the apostrophe's key.
+    p.open_quote = mb > b && line[mb - 1] == ',';
+    p.loose_w_before = w_before;
+    p.loose_w_after = w_after;
     if (w_before || q_before || w_after) {
         std::string wider = (w_before ? "w" : q_before ? "q" : "") + p.english + (w_after ? "w" : "");
         std::string wider_lower = lower_of(wider);
-        if (english_listed(wider_lower)) {
+        // A word with a capital is no Hebrew, and the key of w after it no geresh, as in "TreeView".
+        if (english_listed(wider_lower) || (capital && w_after && !w_before && !q_before)) {
             p.sign |= w_before && !(w_after && !english_listed(lower_of(wider.substr(0, wider.size() - 1))));
             p.sign |= q_before;
             p.from -= w_before || q_before;
@@ -150,6 +215,7 @@ bool read_piece(const unsigned char* line, std::size_t n, std::size_t b, std::si
             p.iso = (w_before ? "'" : q_before ? "/" : "") + p.iso + (w_after ? "'" : "");
             p.english = std::move(wider);
             p.lower = std::move(wider_lower);
+            p.loose_w_before = p.loose_w_after = false;
         }
     }
     return plain_lower(p.lower);
@@ -244,6 +310,13 @@ bool likelier_english(const piece& p, std::string_view backwards) {
     return p.capital && english_word_bits(p.lower) < hebrew_word_bits(backwards, in_list);
 }
 
+// A capital before two letters or more, as in "Cארך" for Ctrl: UTF-8 Hebrew writes a Latin name
+// or abbreviation apart, or in capitals before a Hebrew ending, as "PDFים".
+bool capital_then_letters(const piece& p) {
+    const auto* at = reinterpret_cast<const unsigned char*>(p.iso.data());
+    return p.iso.size() > 2 && at[0] >= 'A' && at[0] <= 'Z' && is_iso_letter(at[1]) && is_iso_letter(at[2]);
+}
+
 // The pieces of each line, found by one pass of the line.
 template <class Each>
 void for_each_line(std::string_view text, Each each) {
@@ -300,10 +373,103 @@ bool shows_sign(std::string_view text, hebrew_coding coding) {
     return false;
 }
 
+// The pieces of one line, each with its weights and its word's place in the line.
+struct line_reading {
+    std::vector<piece> pieces;
+    std::vector<weighed> weights;
+    std::vector<std::size_t> word_of;
+    bool sure = false;  // a word of it is English by more than a capital, which bytes at random show
+};
+
+// Reads line[0, n) and marks the pieces that are English; false where none is.
+bool read_line(const unsigned char* line, std::size_t n, hebrew_coding coding, line_reading& r) {
+    r.pieces.clear();
+    r.weights.clear();
+    r.word_of.clear();
+    std::size_t words = 0;
+    piece p;
+    for_each_word(line, n, [&](std::size_t b, std::size_t e) {
+        if (read_piece(line, n, b, e, coding, p)) {
+            r.pieces.push_back(p);
+            r.weights.push_back(weigh(p));
+            r.word_of.push_back(words);
+        }
+        ++words;
+        return true;
+    });
+    std::vector<piece>& pieces = r.pieces;
+    const std::vector<weighed>& weights = r.weights;
+    const std::vector<std::size_t>& word_of = r.word_of;
+    bool any = false;
+    r.sure = false;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        any |= pieces[k].english_word = plainly_english(pieces[k], weights[k]);
+        r.sure |= listed_english(pieces[k], weights[k]) || likelier_english(pieces[k], pieces[k].iso) ||
+                  (coding == hebrew_coding::utf8 && capital_then_letters(pieces[k]));
+    }
+    // A word alone needs more than its neighbours below, as a Hebrew word outside the list may
+    // read as English.
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const weighed& w = weights[k];
+        if (!pieces[k].english_word && pieces[k].letters >= lone_typed_english_letters && w.hebrew == listed::no && w.english_listed &&
+            w.english_bits + lone_typed_english_bits < w.hebrew_bits)
+            r.sure = any = pieces[k].english_word = true;
+    }
+    // A word that no list holds, as "metadata" or "filename", told by its letters alone: the two
+    // letter models without the cost of the marks, as a Hebrew word mistyped shows a sign too.
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const piece& q = pieces[k];
+        if (q.english_word || q.lower.size() < unlisted_typed_english_letters || weights[k].hebrew != listed::no) continue;
+        const double english = english_letter_bits(q.lower);
+        const double margin = q.sign ? unlisted_typed_sign_bits : unlisted_typed_english_bits;
+        if (english <= unlisted_english_letter_bits * static_cast<double>(q.lower.size()) && english + margin < hebrew_letter_bits(q.iso))
+            r.sure = any = pieces[k].english_word = true;
+    }
+    // A line whose every word is outside the Hebrew list and reads as listed English, of three
+    // letters or more, as "צקמו" for "menu" alone.
+    if (!pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [&](const piece& q) {
+            const weighed& w = weights[static_cast<std::size_t>(&q - pieces.data())];
+            return q.english_word || (w.hebrew == listed::no && w.english_listed && q.letters >= lone_typed_english_letters);
+        }))
+        for (piece& q : pieces) r.sure = any = q.english_word = true;
+    // Beside a word of it, a word whose English reading is likelier is one too, where that
+    // reading is listed or the word shows a sign.
+    for (bool grew = any; grew;) {
+        grew = false;
+        std::size_t made = 0;
+        for (const piece& q : pieces) made += q.english_word;
+        const bool half = 2 * made >= pieces.size();
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            if (pieces[k].english_word) continue;
+            const bool before = k > 0 && pieces[k - 1].english_word && word_of[k - 1] + 1 == word_of[k];
+            const bool after = k + 1 < pieces.size() && pieces[k + 1].english_word && word_of[k] + 1 == word_of[k + 1];
+            const weighed& w = weights[k];
+            if ((before || after) && w.hebrew != listed::yes && (w.english_listed || pieces[k].sign) && w.english_bits < w.hebrew_bits)
+                grew = any = pieces[k].english_word = true;
+            // Inside a run of it, a listed word of both, as "to" is as אם in "want to go"; in a
+            // line of it at least half, beside one; not where a letter reads as a mark, as את does
+            // as "t,".
+            else if (((before && after) || ((before || after) && half)) && w.english_listed && pieces[k].lower.size() >= pieces[k].letters)
+                grew = any = pieces[k].english_word = true;
+        }
+    }
+    // In a line typed in English but for a few words, a word whose English reading is listed
+    // is English too, though it reads as a listed Hebrew word, as "to" does as אם.
+    std::size_t english = 0;
+    for (const piece& q : pieces) english += q.english_word;
+    if (english >= 2 && english >= typed_english_line_share * (pieces.size() - english))
+        for (std::size_t k = 0; k < pieces.size(); ++k) pieces[k].english_word |= weights[k].english_listed;
+    for (piece& q : pieces)
+        if (q.english_word) widen(q);
+    return any;
+}
+
 // ISO letters behind a Latin capital read as no Hebrew to the judgement of the coding, as "Hקךךם"
-// for "Hello" does: a text with no Hebrew is ISO Hebrew where three of its words, or all of a text of
-// one or two, and two thirds of those with a letter read as listed English words, by a sign or a
-// capital. Only its start is
+// for "Hello" does: a text with no Hebrew is ISO Hebrew where two of its words, or all of a text of
+// one, and two thirds of those with a letter read as listed English words, by a sign or a
+// capital, or as words with a capital likelier English than Hebrew, as "Bועזןךךש" for Bugzilla
+// is, or with three letters or more: Latin-1 shows no capital before accented letters alone.
+// Only its start is
 // looked at: past a stretch of Latin-1, a list of names shows such words now and then.
 bool typed_english_alone(text_kind& kind, std::string_view start, const named_kind& named) {
     if (named.order == text_order::visual ||
@@ -315,12 +481,13 @@ bool typed_english_alone(text_kind& kind, std::string_view start, const named_ki
         return for_each_word(line, n, [&](std::size_t b, std::size_t e) {
             if (read_piece(line, n, b, e, hebrew_coding::iso, p)) {
                 ++words;
-                english += (p.sign || p.capital) && english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes;
+                english += ((p.sign || p.capital) && english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes) ||
+                           (p.letters >= 2 && likelier_english(p, p.iso)) || (p.capital && p.letters >= 3);
             }
             return true;
         });
     });
-    if (english == 0 || english < std::min<std::size_t>(3, words) || 3 * english < 2 * words) return false;
+    if (english == 0 || english < std::min<std::size_t>(2, words) || 3 * english < 2 * words) return false;
     kind.coding = hebrew_coding::iso;
     kind.order = text_order::logical;
     kind.words = words;
@@ -381,65 +548,43 @@ bool find_typed_english(text_kind& kind, std::string_view start, const named_kin
 bool holds_typed_english(std::string_view text, hebrew_coding coding) {
     // Half the look-ahead: where the text holds such words, its start shows one soon.
     text = text.substr(0, sign_search_size);
-    return coding == hebrew_coding::utf8 ? shows_sign<true>(text, coding) : shows_sign<false>(text, coding);
+    if (coding == hebrew_coding::utf8 ? shows_sign<true>(text, coding) : shows_sign<false>(text, coding)) return true;
+    // Words with no sign, told by their letters and their lines, in a shorter start, as reading
+    // every word costs more than the classes do: in a long text of Hebrew, a name now and then
+    // reads so by chance.
+    text = text.substr(0, unsigned_search_size);
+    line_reading r;
+    std::size_t words = 0, english = 0;
+    for_each_line(text, [&](const unsigned char* line, std::size_t n) {
+        if (read_line(line, n, coding, r) && r.sure)
+            for (const piece& q : r.pieces) english += q.english_word;
+        words += r.pieces.size();
+        return true;
+    });
+    return english > 0 && english * typed_english_text_share >= words;
+}
+
+std::optional<double> typed_english_bits(std::string_view iso) {
+    std::array<char, 24> keys;  // longer words are few and show their order by their letters
+    if (iso.size() > keys.size()) return std::nullopt;
+    for (std::size_t i = 0; i < iso.size(); ++i) keys[i] = static_cast<char>(key_of[static_cast<unsigned char>(iso[i])]);
+    const std::string_view lower(keys.data(), iso.size());
+    if (!english_listed(lower)) return std::nullopt;
+    return english_word_bits(lower);
 }
 
 void undo_typed_english(std::string& text, hebrew_coding coding) {
     std::string out;
     out.reserve(text.size());
-    std::vector<piece> pieces;
-    std::vector<weighed> weights;
-    std::vector<std::size_t> word_of;  // for each piece, its word's place in the line
+    line_reading r;
     for_each_line(text, [&](const unsigned char* line, std::size_t n) {
-        pieces.clear();
-        weights.clear();
-        word_of.clear();
-        std::size_t words = 0;
-        piece p;
-        for_each_word(line, n, [&](std::size_t b, std::size_t e) {
-            if (read_piece(line, n, b, e, coding, p)) {
-                pieces.push_back(p);
-                weights.push_back(weigh(p));
-                word_of.push_back(words);
-            }
-            ++words;
-            return true;
-        });
-        bool any = false;
-        for (std::size_t k = 0; k < pieces.size(); ++k) any |= pieces[k].english_word = plainly_english(pieces[k], weights[k]);
-        // Beside a word of it, a word whose English reading is likelier is one too, where that
-        // reading is listed or the word shows a sign; a word alone needs more, as a Hebrew word
-        // outside the list may read as English.
-        for (bool grew = any; grew;) {
-            grew = false;
-            for (std::size_t k = 0; k < pieces.size(); ++k) {
-                if (pieces[k].english_word) continue;
-                const bool beside = (k > 0 && pieces[k - 1].english_word && word_of[k - 1] + 1 == word_of[k]) ||
-                                    (k + 1 < pieces.size() && pieces[k + 1].english_word && word_of[k] + 1 == word_of[k + 1]);
-                const weighed& w = weights[k];
-                if (beside && w.hebrew != listed::yes && (w.english_listed || pieces[k].sign) && w.english_bits < w.hebrew_bits)
-                    grew = any = pieces[k].english_word = true;
-            }
-        }
-        for (std::size_t k = 0; k < pieces.size(); ++k) {
-            const weighed& w = weights[k];
-            if (!pieces[k].english_word && pieces[k].letters >= lone_typed_english_letters && w.hebrew == listed::no && w.english_listed &&
-                w.english_bits + lone_typed_english_bits < w.hebrew_bits)
-                any = pieces[k].english_word = true;
-        }
-        // In a line typed in English but for a few words, a word whose English reading is listed
-        // is English too, though it reads as a listed Hebrew word, as "to" does as אם.
-        std::size_t english = 0;
-        for (const piece& q : pieces) english += q.english_word;
-        if (english >= 2 && english >= typed_english_line_share * (pieces.size() - english))
-            for (std::size_t k = 0; k < pieces.size(); ++k) pieces[k].english_word |= weights[k].english_listed;
         const char* chars = reinterpret_cast<const char*>(line);
-        if (!any) {
+        if (!read_line(line, n, coding, r)) {
             out.append(chars, n);
             return true;
         }
         std::size_t copied = 0;
-        for (const piece& q : pieces) {
+        for (const piece& q : r.pieces) {
             if (!q.english_word) continue;
             out.append(chars + copied, q.from - copied);
             out += q.english;
