@@ -51,11 +51,31 @@ double run_cost(std::string_view run) {
 // part of a Latin word, as ção and ñá are in Latin-1, where they fall on Hebrew letters' bytes.
 constexpr char latin_letter = 'a';
 
+// On a short line alone, a short run that opens with a final form is no sign of typed English
+// unless a word beside it is listed as it reads, which shows logical order, or every word reads
+// as English.
+bool finals_may_be_keys(std::string_view iso) {
+    bool all_english = true, any = false;
+    for (std::size_t i = 0; i < iso.size();) {
+        std::size_t j = i;
+        while (j < iso.size() && static_cast<unsigned char>(iso[j]) >= first_iso_letter) ++j;
+        if (j - i >= 2) {
+            const std::string_view run = iso.substr(i, j - i);
+            if (hebrew_listed(run) != listed::no) return true;
+            all_english = all_english && typed_english_bits(run);
+            any = true;
+        }
+        i = j == i ? i + 1 : j;
+    }
+    return any && all_english;
+}
+
 // Text in which the Hebrew letters are ISO letters, ASCII letters may be latin_letter, and all
-// else a blank.
-run_votes weigh_runs(std::string_view iso) {
+// else a blank. short_alone: the text is a short line of Hebrew letters alone.
+run_votes weigh_runs(std::string_view iso, bool short_alone) {
     run_votes v;
     std::string backwards;
+    if (short_alone) short_alone = !finals_may_be_keys(iso);
     std::size_t i = 0;
     while (i < iso.size()) {
         if (static_cast<unsigned char>(iso[i]) < first_iso_letter) {
@@ -79,7 +99,10 @@ run_votes weigh_runs(std::string_view iso) {
         // backwards: as sure as a listed word behind a prefix. A word of two letters, or with a
         // final form before a letter, as visual order shows one, is as sure as one outside the
         // list: visual ןכ reads as "if", םוא for אום as "out".
-        if (in_ahead == listed::no)
+        // On a short line alone a short run that opens with a final form reads as well as Hebrew
+        // that ends in it, as ןס does as סן against "ix": its order is the letters' to tell.
+        const bool opens_final = short_alone && run.size() < lone_typed_english_letters && is_final_form(static_cast<unsigned char>(run.front()));
+        if (in_ahead == listed::no && !opens_final)
             if (const auto typed = typed_english_bits(run)) {
                 ahead = std::min(ahead, *typed + typed_english_order_bits);
                 if (run.size() > 2 && std::none_of(run.begin(), run.end() - 1, [](char c) { return is_final_form(static_cast<unsigned char>(c)); }))
@@ -270,12 +293,12 @@ text_kind find_text_kind(std::string_view text, bool late) {
     // Late, a word or two of Hebrew letters is a name or a quotation, not a turn to Hebrew.
     const std::size_t fewest_listed = late ? 2 : 0;
     if (mostly_utf8(text)) {
-        const run_votes v = weigh_runs(utf8_letters(text));
+        const run_votes v = weigh_runs(utf8_letters(text), is_short_line_alone(text));
         if (v.runs > 0 && v.listed >= fewest_listed) return in_order(hebrew_coding::utf8, v, text);
         return jumble_kind(text, late);
     }
-    const run_votes iso = weigh_runs(letters_only(text, iso_letter_of));
-    const run_votes pc = weigh_runs(letters_only(text, pc_letter_of));
+    const run_votes iso = weigh_runs(letters_only(text, iso_letter_of), is_short_line_alone(text));
+    const run_votes pc = weigh_runs(letters_only(text, pc_letter_of), is_short_line_alone(text));
     if ((iso.runs == 0 && pc.runs == 0) || iso.listed + pc.listed < fewest_listed) return jumble_kind(text, late);
     // Bytes 128-154 are punctuation in windows-1255 and letters in PC Hebrew: only words tell.
     const bool both = iso.listed >= 1 && pc.listed >= 1 && (iso.listed + pc.listed >= 3);
@@ -296,14 +319,14 @@ text_kind find_text_kind(std::string_view text, bool late) {
 text_kind find_text_kind_as(hebrew_coding coding, std::string_view text) {
     switch (coding) {
         case hebrew_coding::none: return {};
-        case hebrew_coding::utf8: return in_order(coding, weigh_runs(utf8_letters(text)), text);
-        case hebrew_coding::pc: return in_order(coding, weigh_runs(letters_only(text, pc_letter_of)), text);
+        case hebrew_coding::utf8: return in_order(coding, weigh_runs(utf8_letters(text), is_short_line_alone(text)), text);
+        case hebrew_coding::pc: return in_order(coding, weigh_runs(letters_only(text, pc_letter_of), is_short_line_alone(text)), text);
         case hebrew_coding::pc_and_iso: {
             auto either_letter_of = [](unsigned char c) { return pc_letter_of(c) >= 0 ? pc_letter_of(c) : iso_letter_of(c); };
-            return in_order(coding, weigh_runs(letters_only(text, either_letter_of)), text);
+            return in_order(coding, weigh_runs(letters_only(text, either_letter_of), is_short_line_alone(text)), text);
         }
         case hebrew_coding::iso:
-        case hebrew_coding::windows: return in_order(coding, weigh_runs(letters_only(text, iso_letter_of)), text);
+        case hebrew_coding::windows: return in_order(coding, weigh_runs(letters_only(text, iso_letter_of), is_short_line_alone(text)), text);
         case hebrew_coding::seven_bit:
         case hebrew_coding::keyboard: break;
     }
