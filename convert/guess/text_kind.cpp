@@ -258,7 +258,6 @@ text_kind jumble_kind(std::string_view text, bool late) {
     for (candidate& c : candidates) {
         // One decoder at a time, so that each takes the memory of the one before.
         jumble_decoder decoder(c.reading, c.order == text_order::visual);
-        if (late) decoder.keep_weighed_letters();
         read_lines(decoder, text);
         c.counts = decoder.counts();
     }

@@ -48,10 +48,6 @@ public:
     const word_counts& counts() const { return counts_; }
     // Only a judgement of the text reads the counts: a decoder that recovers it alone leaves them.
     void leave_uncounted() { counting_ = false; }
-    // Where a text is judged a stretch at a time, each by new decoders, what the letters of its
-    // words weigh is kept for the decoders after (weighed_letters.h). Elsewhere the table's pages
-    // cost more than weighing the words of a short text again.
-    void keep_weighed_letters();
 
     // Bits added to every word's Hebrew reading: a line judged Hebrew whole.
     void lean_to_hebrew(double bits) { lean_bits_ = bits; }
@@ -112,11 +108,15 @@ private:
         bool latin_name : 1 = false;
     };
     static constexpr std::uint8_t most_readings = 63;
-    static constexpr std::size_t known_words = 1 << 15, known_ways = 4;
+    static constexpr std::size_t known_words = 1 << 15, known_ways = 4, known_sets = known_words / known_ways;
+    struct known_set {
+        std::array<known_word, known_ways> ways;
+    };
 
-    known_word* known_set(std::uint64_t fingerprint) { return &known_[(fingerprint & (known_words / known_ways - 1)) * known_ways]; }
-    const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
-    const known_word& learn(std::string_view text, known_word* set, std::uint64_t fingerprint);
+    static std::size_t known_set_of(std::uint64_t fingerprint) { return fingerprint & (known_sets - 1); }
+    // The word's weight, and its place in the cache: its set's, times known_ways, and its way's.
+    std::pair<known_word, std::uint32_t> weight_of(std::string_view text, std::uint64_t fingerprint);
+    known_word learn(std::string_view text, std::uint64_t fingerprint);
     void weigh_words(std::string_view line, word* words, std::size_t count, double prior);
     void decide(std::string_view line, word* words, std::size_t count);
     void count_line(std::string_view line, std::span<const word> words, std::size_t counted, std::size_t hebrew);
@@ -150,7 +150,7 @@ private:
     bool neutral_in_line_ = false;  // most lines have no word that takes the language of others
     std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
     // The tables are made on first use, from those of a decoder that has ended.
-    reused_table<known_word> known_;  // a cache of weighed words
+    reused_table<known_set> known_;  // a cache of weighed words
     // Names the text writes as Latin ones, with capitals or in a file name and the like, lower-cased.
     static constexpr std::size_t latin_seen_places = 1 << 14;
     reused_table<std::uint32_t> latin_seen_;

@@ -78,7 +78,9 @@ std::string_view closed_tag(std::string_view line, const jumble_decoder::word& w
 inline void jumble_decoder::remember_reading(const word& w) {
     static_assert(sizeof(known_word) == 8 && most_readings < 128);
     if (w.end - w.begin < 2) return;
-    known_word& k = known_[w.known_at];
+    known_set* const set = known_.find(w.known_at / known_ways);
+    if (!set) return;
+    known_word& k = set->ways[w.known_at % known_ways];
     if (k.fingerprint != tag_of(w.fingerprint)) return;
     const unsigned readings = w.hebrew ? k.read_hebrew : k.read_english;
     if (readings == most_readings) return;
@@ -94,13 +96,13 @@ inline void jumble_decoder::remember_reading(const word& w) {
 struct jumble_decoder::spare_tables {
     static constexpr std::size_t most = 16;
     struct tables {
-        reused_table<known_word> known;
+        reused_table<known_set> known;
         reused_table<std::uint32_t> latin_seen;
         reused_table<latin_word> latin_known;
     };
     std::mutex lock;
     std::vector<tables> spares;
-    // One: the decoders that keep it judge a text one after another.
+    // One: the decoders of a text judge and read it one after another.
     std::unique_ptr<weighed_letters> weighed;
 };
 
@@ -110,7 +112,7 @@ jumble_decoder::spare_tables& jumble_decoder::spare() {
 }
 
 jumble_decoder::~jumble_decoder() {
-    if (known_.empty()) return;  // it took none
+    if (!known_.made()) return;  // it took none
     spare_tables& s = spare();
     const std::lock_guard hold(s.lock);
     if (!s.weighed) s.weighed = std::move(weighed_);
@@ -121,12 +123,9 @@ jumble_decoder::~jumble_decoder() {
     latin_known_.swap(t.latin_known);
 }
 
-void jumble_decoder::keep_weighed_letters() {
+void jumble_decoder::take_tables() {
     const unsigned reading = &reading_ == &seven_bit_reading ? 1 : &reading_ == &keyboard_reading ? 3 : 0;
     letters_reading_ = reading == 0 ? 0 : reading + (visual_ ? 1 : 0);
-}
-
-void jumble_decoder::take_tables() {
     spare_tables& s = spare();
     {
         const std::lock_guard hold(s.lock);
@@ -140,7 +139,7 @@ void jumble_decoder::take_tables() {
         if (letters_reading_ != 0) weighed_ = std::move(s.weighed);
     }
     if (!weighed_ && letters_reading_ != 0) weighed_ = std::make_unique<weighed_letters>();
-    known_.make_empty(known_words);
+    known_.make_empty(known_sets);
     latin_seen_.make_empty(latin_seen_places);
     latin_known_.make_empty(latin_known_words);
 }
@@ -149,16 +148,16 @@ void jumble_decoder::take_tables() {
 // the prior on as it grows.
 void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t count, double prior) {
     neutral_in_line_ = false;
-    if (known_.empty()) take_tables();
+    if (!known_.made()) take_tables();
     // Their places in the cache, and in the names' tables, are fetched while the first words are
     // weighed.
     for (std::size_t n = 0; n < count; ++n) {
         const word& w = words[n];
         if (w.kind == word::either) {
-            __builtin_prefetch(known_set(w.fingerprint));
-            __builtin_prefetch(&latin_seen_[w.fingerprint & (latin_seen_places - 1)]);
+            __builtin_prefetch(known_.where(known_set_of(w.fingerprint)));
+            __builtin_prefetch(latin_seen_.where(w.fingerprint & (latin_seen_places - 1)));
         } else if (w.bits & byte_never_hebrew) {
-            __builtin_prefetch(&latin_known_[w.fingerprint & (latin_known_words - 1)]);
+            __builtin_prefetch(latin_known_.where(w.fingerprint & (latin_known_words - 1)));
         }
     }
     std::size_t first = count, last = count;
@@ -172,11 +171,11 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
             neutral_in_line_ = neutral_in_line_ || w.kind == word::neutral;
             continue;
         }
-        const known_word& k = weight_of(text_of(line, w), w.fingerprint);
+        const auto [k, at] = weight_of(text_of(line, w), w.fingerprint);
         w.hebrew_gain += k.hebrew_gain / 16.0 + lean_bits_;
         w.listed = k.listed;
         w.latin_name = k.latin_name;
-        w.known_at = static_cast<std::uint32_t>(&k - known_.data());
+        w.known_at = at;
         if (seen_latin(w.fingerprint)) w.hebrew_gain -= seen_latin_bits;
         if (first == count) {
             first = last = n;
@@ -392,19 +391,16 @@ void jumble_decoder::remember_names(std::string_view line, const word& w) {
 // word has capitals in either coding; so is one it has kept in lower case, unless it is a Hebrew
 // word. What is found for a name is kept for the next time the text writes it.
 void jumble_decoder::remember_latin(std::string_view text, std::uint64_t fingerprint) {
-    if (known_.empty()) take_tables();
+    if (!known_.made()) take_tables();
     const std::size_t place = fingerprint & (latin_known_words - 1);
-    latin_word& known = latin_known_[place];
+    latin_word known = latin_known_[place];
     const std::uint32_t tag = tag_of(fingerprint);
     if (known.fingerprint != tag) {
         const auto [at, as] = latin_slot(text);
-        latin_known_.will_write(place);
         known = {tag, static_cast<std::uint32_t>(at), as};
+        latin_known_.write(place) = known;
     }
-    if (known.seen_as != 0 && latin_seen_[known.seen_at] != known.seen_as) {
-        latin_seen_.will_write(known.seen_at);
-        latin_seen_[known.seen_at] = known.seen_as;
-    }
+    if (known.seen_as != 0 && latin_seen_[known.seen_at] != known.seen_as) latin_seen_.write(known.seen_at) = known.seen_as;
 }
 
 // Where the word goes in latin_seen_, and what it puts there; 0 for a word that goes nowhere.
@@ -431,23 +427,23 @@ bool jumble_decoder::seen_latin(std::uint64_t fingerprint) const {
 }
 
 // Text repeats its words: each is weighed once, while it stays in the cache.
-const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view text, std::uint64_t h) {
+std::pair<jumble_decoder::known_word, std::uint32_t> jumble_decoder::weight_of(std::string_view text, std::uint64_t h) {
     const std::uint32_t fingerprint = tag_of(h);
-    known_word* const set = known_set(h);
+    const std::size_t at = known_set_of(h);
+    const known_set& set = known_[at];
     // Every way is compared, without a branch: which one holds the word is a guess a branch
     // would often lose.
     unsigned holds = 0;
-    for (unsigned way = 0; way < known_ways; ++way) holds |= unsigned{set[way].fingerprint == fingerprint} << way;
-    if (holds == 0) return learn(text, set, h);
-    return set[std::countr_zero(holds)];
+    for (unsigned way = 0; way < known_ways; ++way) holds |= unsigned{set.ways[way].fingerprint == fingerprint} << way;
+    const auto place = static_cast<std::uint32_t>(at * known_ways);
+    if (holds == 0) return {learn(text, h), place};
+    const auto way = static_cast<unsigned>(std::countr_zero(holds));
+    return {set.ways[way], place + way};
 }
 
 // Kept apart from weight_of, so that a word found in the cache costs little more than the look.
-const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, known_word* set, std::uint64_t h) {
-    // The word weighed longest ago makes room.
-    known_.will_write(static_cast<std::size_t>(set - known_.data()), known_ways);
-    std::move_backward(set, set + known_ways - 1, set + known_ways);
-    known_word& k = set[0];
+// The word goes in the first way of its set.
+jumble_decoder::known_word jumble_decoder::learn(std::string_view text, std::uint64_t h) {
     weighed_letters* const kept = letters_reading_ != 0 ? weighed_.get() : nullptr;
     const weighed_letters::weight* weighed = kept ? kept->find(letters_reading_, text, h) : nullptr;
     weighed_letters::weight w;
@@ -466,7 +462,11 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
         w.latin_name = may_be_latin_name(reading_, visual_, text);
         if (kept) kept->keep(letters_reading_, text, h, w);
     }
-    k = {.fingerprint = tag_of(h), .hebrew_gain = w.sixteenths, .listed = w.listed, .latin_name = w.latin_name};
+    const known_word k = {.fingerprint = tag_of(h), .hebrew_gain = w.sixteenths, .listed = w.listed, .latin_name = w.latin_name};
+    // The word weighed longest ago makes room.
+    std::array<known_word, known_ways>& ways = known_.write(known_set_of(h)).ways;
+    std::move_backward(ways.begin(), ways.end() - 1, ways.end());
+    ways[0] = k;
     return k;
 }
 
