@@ -33,6 +33,8 @@ struct word_counts {
 // in "read/write".
 enum class token_kind : unsigned char { plain, path, address, option };
 
+class learned_start;
+
 class jumble_decoder {
 public:
     // In visual order a Hebrew word's letters are read from its end.
@@ -56,6 +58,12 @@ public:
     // it reads each one, and the names it writes with capitals. The lines are to be read again:
     // the words decided in them are forgotten, and so are the counts.
     void learn_words(std::string_view text);
+
+    // A decoder that has read every line of a text's start, and nothing else, hands on what it
+    // learned to one that would learn_words() the same start: that one takes it in its place
+    // where it reads the same way, with no lean to Hebrew. False where it does not.
+    void keep_learned(learned_start& into, std::size_t start_size);
+    bool take_learned(learned_start& from, std::size_t start_size);
 
     struct word {
         std::size_t begin = 0, end = 0;
@@ -170,6 +178,21 @@ private:
     void take_tables();
     struct spare_tables;
     static spare_tables& spare();
+    friend class learned_start;
+};
+
+// What keep_learned() hands on: the tables, and the prior that the words decided make.
+class learned_start {
+private:
+    friend class jumble_decoder;
+    const jumble_reading* reading_ = nullptr;  // nullptr: nothing kept
+    bool visual_ = false;
+    std::size_t start_size_ = 0;
+    reused_table<jumble_decoder::known_set> known_;
+    reused_table<std::uint32_t> latin_seen_;
+    reused_table<jumble_decoder::latin_word> latin_known_;
+    double prior_ = 0;
+    std::size_t prior_after_ = 0;
 };
 
 }  // namespace zefta

@@ -112,11 +112,11 @@ jumble_decoder::spare_tables& jumble_decoder::spare() {
 }
 
 jumble_decoder::~jumble_decoder() {
-    if (!known_.made()) return;  // it took none
+    if (!known_.made() && !weighed_) return;  // it took none, or handed them on
     spare_tables& s = spare();
     const std::lock_guard hold(s.lock);
     if (!s.weighed) s.weighed = std::move(weighed_);
-    if (s.spares.size() >= spare_tables::most) return;
+    if (!known_.made() || s.spares.size() >= spare_tables::most) return;
     spare_tables::tables& t = s.spares.emplace_back();
     known_.swap(t.known);
     latin_seen_.swap(t.latin_seen);
@@ -126,10 +126,12 @@ jumble_decoder::~jumble_decoder() {
 void jumble_decoder::take_tables() {
     const unsigned reading = &reading_ == &seven_bit_reading ? 1 : &reading_ == &keyboard_reading ? 3 : 0;
     letters_reading_ = reading == 0 ? 0 : reading + (visual_ ? 1 : 0);
+    // A decoder that took what another learned has its tables.
+    const bool learned = known_.made();
     spare_tables& s = spare();
     {
         const std::lock_guard hold(s.lock);
-        if (!s.spares.empty()) {
+        if (!s.spares.empty() && !learned) {
             spare_tables::tables& t = s.spares.back();
             known_.swap(t.known);
             latin_seen_.swap(t.latin_seen);
@@ -139,9 +141,37 @@ void jumble_decoder::take_tables() {
         if (letters_reading_ != 0) weighed_ = std::move(s.weighed);
     }
     if (!weighed_ && letters_reading_ != 0) weighed_ = std::make_unique<weighed_letters>();
+    if (learned) return;
     known_.make_empty(known_sets);
     latin_seen_.make_empty(latin_seen_places);
     latin_known_.make_empty(latin_known_words);
+}
+
+void jumble_decoder::keep_learned(learned_start& into, std::size_t start_size) {
+    into = learned_start();
+    if (!known_.made()) return;
+    into.reading_ = &reading_;
+    into.visual_ = visual_;
+    into.start_size_ = start_size;
+    into.known_.swap(known_);
+    into.latin_seen_.swap(latin_seen_);
+    into.latin_known_.swap(latin_known_);
+    into.prior_ = prior_;
+    into.prior_after_ = prior_after_;
+}
+
+bool jumble_decoder::take_learned(learned_start& from, std::size_t start_size) {
+    if (from.reading_ != &reading_ || from.visual_ != visual_ || from.start_size_ != start_size || lean_bits_ != 0 ||
+        known_.made())
+        return false;
+    known_.swap(from.known_);
+    latin_seen_.swap(from.latin_seen_);
+    latin_known_.swap(from.latin_known_);
+    prior_ = from.prior_;
+    prior_after_ = from.prior_after_;
+    from = learned_start();
+    take_tables();
+    return true;
 }
 
 // Each word of the line is weighed, and the chain of those whose language is decided scored from
