@@ -17,13 +17,15 @@ class weighed_letters {
 public:
     struct weight {
         std::int16_t sixteenths = 0;  // the letters' gain, in sixteenths of a bit
-        bool listed = false, latin_name = false;
+        bool listed = false;
+        // Found only where a line of English asks, and then kept here too.
+        bool latin_name_known = false, latin_name = false;
     };
 
     // reading: which of the decoders' readings, from 1; the word's weight, or nullptr.
-    const weight* find(unsigned reading, std::string_view word, std::uint64_t fingerprint) const {
+    weight* find(unsigned reading, std::string_view word, std::uint64_t fingerprint) {
         if (places_ == 0 || word.size() > longest) return nullptr;
-        const entry& e = table_[slot(reading, word, hash(reading, fingerprint))];
+        entry& e = table_[slot(reading, word, hash(reading, fingerprint))];
         return e.reading != 0 ? &e.found : nullptr;
     }
 
@@ -47,13 +49,13 @@ public:
     }
 
 private:
-    static constexpr std::size_t longest = 22, first_places = 256, most_places = 1 << 14;
+    static constexpr std::size_t longest = 20, first_places = 256, most_places = 1 << 14;
     struct entry {
+        weight found;
         std::uint8_t reading = 0;  // 0: an empty place
         std::uint8_t length = 0;
         char bytes[longest] = {};
         std::uint32_t hash = 0;  // where it goes in a table of any size
-        weight found;
     };
     static_assert(sizeof(entry) == 32);
 

@@ -74,7 +74,6 @@ public:
         std::array<unsigned char, 2> came_from = {};  // either: the language of the word before it on the best path to each
         bool mark_at_end = false;                     // either: its last byte stays as typed where it is Hebrew
         bool kept_name = false;                       // kept as a name, a file name, a path, an address or a call
-        bool latin_name = false;                      // either: as known_word's
         unsigned bits = 0;                            // the kinds of its bytes together
         std::uint32_t known_at = 0;                   // either: its place in the cache of weighed words
         // either: what a change of language from the word before it costs, into English and into Hebrew
@@ -108,9 +107,10 @@ private:
         // How often the text has read the word as Hebrew and as English, up to most_readings;
         // with the flags in their bytes, so that the cache's pages that a short text touches are
         // fewer.
-        std::uint8_t read_hebrew : 7 = 0;
+        std::uint8_t read_hebrew : 6 = 0;
         bool listed : 1 = false;
-        std::uint8_t read_english : 7 = 0;
+        bool latin_name_known : 1 = false;  // latin_name is found: only a line of English asks
+        std::uint8_t read_english : 6 = 0;
         // Its letters, without the marks around them, are three or more in lower case, and in
         // neither word list: a name, if a line of English writes it.
         bool latin_name : 1 = false;
@@ -129,6 +129,8 @@ private:
     void decide(std::string_view line, word* words, std::size_t count);
     void count_line(std::string_view line, std::span<const word> words, std::size_t counted, std::size_t hebrew);
     void remember_reading(const word& w);
+    known_word* still_known(const word& w);
+    bool is_latin_name(std::string_view line, const word& w);
     void remember_latin(std::string_view text, std::uint64_t fingerprint);
     void remember_names(std::string_view line, const word& w);
     std::pair<std::size_t, std::uint32_t> latin_slot(std::string_view text);

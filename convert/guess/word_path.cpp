@@ -76,12 +76,11 @@ std::string_view closed_tag(std::string_view line, const jumble_decoder::word& w
 // How the text read a word of two letters or more, for the next time it writes it; a letter
 // alone is read by its neighbours, not by itself. The word may have left the cache since.
 inline void jumble_decoder::remember_reading(const word& w) {
-    static_assert(sizeof(known_word) == 8 && most_readings < 128);
+    static_assert(sizeof(known_word) == 8 && most_readings < 64);
     if (w.end - w.begin < 2) return;
-    known_set* const set = known_.find(w.known_at / known_ways);
-    if (!set) return;
-    known_word& k = set->ways[w.known_at % known_ways];
-    if (k.fingerprint != tag_of(w.fingerprint)) return;
+    known_word* const known = still_known(w);
+    if (!known) return;
+    known_word& k = *known;
     const unsigned readings = w.hebrew ? k.read_hebrew : k.read_english;
     if (readings == most_readings) return;
     const auto more = static_cast<std::uint8_t>(readings + 1);
@@ -89,6 +88,38 @@ inline void jumble_decoder::remember_reading(const word& w) {
     else k.read_english = more;
     const int step = reading_step[readings];
     k.hebrew_gain = static_cast<std::int16_t>(k.hebrew_gain + (w.hebrew ? step : -step));
+}
+
+// The word's place in the cache of weighed words, where it still holds it.
+jumble_decoder::known_word* jumble_decoder::still_known(const word& w) {
+    known_set* const set = known_.find(w.known_at / known_ways);
+    if (!set) return nullptr;
+    known_word& k = set->ways[w.known_at % known_ways];
+    return k.fingerprint == tag_of(w.fingerprint) ? &k : nullptr;
+}
+
+// Asked of the words of lines of English alone: once for a word, while the cache holds it, and
+// once for the text, in the letters' weights.
+bool jumble_decoder::is_latin_name(std::string_view line, const word& w) {
+    known_word* const k = still_known(w);
+    if (k && k->latin_name_known) return k->latin_name;
+    const std::string_view text = text_of(line, w);
+    weighed_letters::weight* const weighed = letters_reading_ != 0 ? weighed_->find(letters_reading_, text, w.fingerprint) : nullptr;
+    bool name;
+    if (weighed && weighed->latin_name_known) {
+        name = weighed->latin_name;
+    } else {
+        name = may_be_latin_name(reading_, visual_, text);
+        if (weighed) {
+            weighed->latin_name_known = true;
+            weighed->latin_name = name;
+        }
+    }
+    if (k) {
+        k->latin_name_known = true;
+        k->latin_name = name;
+    }
+    return name;
 }
 
 // The tables of decoders that have ended, for the next, a few for decoders side by side (a
@@ -204,7 +235,6 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
         const auto [k, at] = weight_of(text_of(line, w), w.fingerprint);
         w.hebrew_gain += k.hebrew_gain / 16.0 + lean_bits_;
         w.listed = k.listed;
-        w.latin_name = k.latin_name;
         w.known_at = at;
         if (seen_latin(w.fingerprint)) w.hebrew_gain -= seen_latin_bits;
         if (first == count) {
@@ -364,7 +394,7 @@ void jumble_decoder::decide_split(std::string_view line, word* words, std::size_
     // in Hebrew lines too.
     if (hebrew == 0 && counted >= english_line_words)
         for (const word& w : std::span(words, count))
-            if (w.latin_name) remember_names(line, w);
+            if (w.kind == word::either && is_latin_name(line, w)) remember_names(line, w);
     if (counting_) count_line(line, std::span(words, count), counted, hebrew);
 }
 
@@ -489,10 +519,13 @@ jumble_decoder::known_word jumble_decoder::learn(std::string_view text, std::uin
         // Kept in sixteenths of a bit, in 16 bits.
         const double gain = std::clamp(letters_gain(latin_, scratch_, grave_is_letter_, w.listed), -2000.0, 2000.0);
         w.sixteenths = static_cast<std::int16_t>(std::lround(gain * 16));
-        w.latin_name = may_be_latin_name(reading_, visual_, text);
         if (kept) kept->keep(letters_reading_, text, h, w);
     }
-    const known_word k = {.fingerprint = tag_of(h), .hebrew_gain = w.sixteenths, .listed = w.listed, .latin_name = w.latin_name};
+    const known_word k = {.fingerprint = tag_of(h),
+                          .hebrew_gain = w.sixteenths,
+                          .listed = w.listed,
+                          .latin_name_known = w.latin_name_known,
+                          .latin_name = w.latin_name};
     // The word weighed longest ago makes room.
     std::array<known_word, known_ways>& ways = known_.write(known_set_of(h)).ways;
     std::move_backward(ways.begin(), ways.end() - 1, ways.end());
