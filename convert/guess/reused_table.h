@@ -65,8 +65,8 @@ public:
         }
         std::size_t i = slot(at);
         if (keys_[i] != 0) return packed_[i];
-        // Half full at most, so that a look seldom goes past a few places.
-        if (2 * (used_ + 1) > capacity_) {
+        // Three quarters full at most, so that a look seldom goes past a few places.
+        if (4 * (used_ + 1) > 3 * capacity_) {
             grow();
             return write(at);
         }

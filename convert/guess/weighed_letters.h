@@ -1,13 +1,13 @@
-// What each word's letters weigh wherever it stands, as a decoder learns it, kept by the word's
-// bytes for the decoders after it: a text is judged by three decoders and then read by a fourth
-// with the first one's reading, and a text without Hebrew is judged a stretch at a time, each
-// stretch by new decoders. The weight depends on the word and its reading alone. The table grows
-// with the words kept, so that a short text touches few pages.
+// What each word's letters weigh wherever it stands, as a decoder learns it, kept for the
+// decoders after it: a text is judged by three decoders and then read by a fourth with the first
+// one's reading, and a text without Hebrew is judged a stretch at a time, each stretch by new
+// decoders. The weight depends on the word and its reading alone. The table grows with the words
+// kept, so that a short text touches few pages.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -24,51 +24,44 @@ public:
 
     // reading: which of the decoders' readings, from 1; the word's weight, or nullptr.
     weight* find(unsigned reading, std::string_view word, std::uint64_t fingerprint) {
-        if (places_ == 0 || word.size() > longest) return nullptr;
-        entry& e = table_[slot(reading, word, hash(reading, fingerprint))];
+        if (places_ == 0) return nullptr;
+        entry& e = table_[slot(reading, word, fingerprint)];
         return e.reading != 0 ? &e.found : nullptr;
     }
 
-    // Longer words, seldom repeated, are weighed each time; so are new words once the table is
-    // at its largest and half full.
+    // New words are weighed each time once the table is at its largest and half full.
     void keep(unsigned reading, std::string_view word, std::uint64_t fingerprint, weight w) {
-        if (word.size() > longest) return;
         if (2 * (used_ + 1) > places_) {
             if (places_ == most_places) return;
             grow();
         }
-        const std::uint32_t h = hash(reading, fingerprint);
-        entry& e = table_[slot(reading, word, h)];
+        entry& e = table_[slot(reading, word, fingerprint)];
         if (e.reading != 0) return;
-        e.reading = static_cast<std::uint8_t>(reading);
-        e.length = static_cast<std::uint8_t>(word.size());
-        std::memcpy(e.bytes, word.data(), word.size());
-        e.hash = h;
-        e.found = w;
+        e = {fingerprint, w, static_cast<std::uint8_t>(reading), static_cast<std::uint8_t>(std::min<std::size_t>(word.size(), 255))};
         ++used_;
     }
 
 private:
-    static constexpr std::size_t longest = 20, first_places = 256, most_places = 1 << 14;
+    static constexpr std::size_t first_places = 256, most_places = 1 << 14;
+    // A word is told from others by its 64-bit fingerprint, its length and its reading: two
+    // words of a text that share them all are too unlikely to keep its bytes as well.
     struct entry {
+        std::uint64_t fingerprint = 0;
         weight found;
         std::uint8_t reading = 0;  // 0: an empty place
-        std::uint8_t length = 0;
-        char bytes[longest] = {};
-        std::uint32_t hash = 0;  // where it goes in a table of any size
+        std::uint8_t length = 0;   // up to 255
     };
-    static_assert(sizeof(entry) == 32);
+    static_assert(sizeof(entry) == 16);
 
-    static std::uint32_t hash(unsigned reading, std::uint64_t fingerprint) {
-        return static_cast<std::uint32_t>(fingerprint ^ (fingerprint >> 32)) ^ (reading * 0x9E3779B9u);
+    std::size_t home(unsigned reading, std::uint64_t fingerprint) const {
+        return static_cast<std::size_t>((fingerprint ^ (fingerprint >> 32)) ^ (reading * 0x9E3779B9u)) & (places_ - 1);
     }
     // The place that holds the word, or the empty one where it would go.
-    std::size_t slot(unsigned reading, std::string_view word, std::uint32_t h) const {
-        for (std::size_t i = h;; ++i) {
-            const entry& e = table_[i & (places_ - 1)];
-            if (e.reading == 0 || (e.hash == h && e.reading == reading && e.length == word.size() &&
-                                   std::memcmp(e.bytes, word.data(), word.size()) == 0))
-                return i & (places_ - 1);
+    std::size_t slot(unsigned reading, std::string_view word, std::uint64_t fingerprint) const {
+        const auto length = static_cast<std::uint8_t>(std::min<std::size_t>(word.size(), 255));
+        for (std::size_t i = home(reading, fingerprint);; i = (i + 1) & (places_ - 1)) {
+            const entry& e = table_[i];
+            if (e.reading == 0 || (e.fingerprint == fingerprint && e.reading == reading && e.length == length)) return i;
         }
     }
 
@@ -79,9 +72,9 @@ private:
         table_.reset(new entry[places_]());
         for (std::size_t i = 0; i < old_places; ++i) {
             if (old[i].reading == 0) continue;
-            std::size_t to = old[i].hash;
-            while (table_[to & (places_ - 1)].reading != 0) ++to;
-            table_[to & (places_ - 1)] = old[i];
+            std::size_t to = home(old[i].reading, old[i].fingerprint);
+            while (table_[to].reading != 0) to = (to + 1) & (places_ - 1);
+            table_[to] = old[i];
         }
     }
 
