@@ -43,26 +43,54 @@ public:
         all_written_ = false;
     }
 
-    // The entry at a place, empty if none was written there; good until the next write.
+    // The entry at a place, empty if none was written there; good until the next write. A long
+    // text, where the cost of a look counts, has its places laid out whole.
     const Entry& operator[](std::size_t at) const {
-        if (whole_) return whole_[at];
-        const std::size_t i = slot(at);
-        return keys_[i] != 0 ? packed_[i] : nothing;
+        if (whole_) [[likely]]
+            return whole_[at];
+        return packed_at(at);
     }
 
     // The entry at a place, if one was written there; good until the next write.
     Entry* find(std::size_t at) {
-        if (whole_) return &whole_[at];
-        const std::size_t i = slot(at);
-        return keys_[i] != 0 ? &packed_[i] : nullptr;
+        if (whole_) [[likely]]
+            return &whole_[at];
+        return packed_find(at);
     }
 
     // The entry at a place, to be written.
     Entry& write(std::size_t at) {
-        if (whole_) {
+        if (whole_) [[likely]] {
             will_write(at);
             return whole_[at];
         }
+        return packed_write(at);
+    }
+
+    // Laid out whole from now on: where it is looked up often, as in a long text.
+    void make_whole() {
+        if (whole_ || !made()) return;
+        lay_out_whole();
+    }
+
+    // The places laid out whole, or nullptr.
+    const Entry* whole_data() const { return whole_.get(); }
+
+    void swap(reused_table& other) noexcept { std::swap(*this, other); }
+
+private:
+    static constexpr std::size_t first_packed = 64;
+    static constexpr Entry nothing{};
+
+    [[gnu::noinline]] const Entry& packed_at(std::size_t at) const {
+        const std::size_t i = slot(at);
+        return keys_[i] != 0 ? packed_[i] : nothing;
+    }
+    [[gnu::noinline]] Entry* packed_find(std::size_t at) {
+        const std::size_t i = slot(at);
+        return keys_[i] != 0 ? &packed_[i] : nullptr;
+    }
+    [[gnu::noinline]] Entry& packed_write(std::size_t at) {
         std::size_t i = slot(at);
         if (keys_[i] != 0) return packed_[i];
         // Three quarters full at most, so that a look seldom goes past a few places.
@@ -75,15 +103,6 @@ public:
         ++used_;
         return packed_[i];
     }
-
-    // Where a look for the place starts, to fetch ahead.
-    const void* where(std::size_t at) const { return whole_ ? static_cast<const void*>(&whole_[at]) : &keys_[home(at)]; }
-
-    void swap(reused_table& other) noexcept { std::swap(*this, other); }
-
-private:
-    static constexpr std::size_t first_packed = 64;
-    static constexpr Entry nothing{};
 
     std::size_t home(std::size_t at) const {
         return static_cast<std::size_t>((std::uint64_t{at} * 0x9E3779B97F4A7C15ull) >> shift_);
@@ -111,11 +130,9 @@ private:
         // Past this share the places laid out whole take little more room, and are looked up
         // without a search.
         if (2 * capacity * (sizeof(std::uint32_t) + sizeof(Entry)) > places_ * sizeof(Entry) / 2) {
-            whole_.reset(new Entry[places_]());
-            for (std::size_t i = 0; i < capacity; ++i)
-                if (keys[i] != 0) whole_[keys[i] - 1] = packed[i];
-            all_written_ = true;
-            capacity_ = used_ = 0;
+            keys_ = std::move(keys);
+            packed_ = std::move(packed);
+            lay_out_whole();
             return;
         }
         make_packed(2 * capacity);
@@ -126,6 +143,16 @@ private:
             packed_[to] = packed[i];
             ++used_;
         }
+    }
+
+    void lay_out_whole() {
+        whole_.reset(new Entry[places_]());
+        for (std::size_t i = 0; i < capacity_; ++i)
+            if (keys_[i] != 0) whole_[keys_[i] - 1] = packed_[i];
+        all_written_ = true;
+        keys_.reset();
+        packed_.reset();
+        capacity_ = used_ = 0;
     }
 
     // A place laid out whole is about to be written.

@@ -74,6 +74,8 @@ public:
         std::array<unsigned char, 2> came_from = {};  // either: the language of the word before it on the best path to each
         bool mark_at_end = false;                     // either: its last byte stays as typed where it is Hebrew
         bool kept_name = false;                       // kept as a name, a file name, a path, an address or a call
+        // As known_word's, when it was weighed; a word of another kind is no Latin name.
+        bool latin_name_known = true, latin_name = false;
         unsigned bits = 0;                            // the kinds of its bytes together
         std::uint32_t known_at = 0;                   // either: its place in the cache of weighed words
         // either: what a change of language from the word before it costs, into English and into Hebrew
@@ -122,9 +124,10 @@ private:
     };
 
     static std::size_t known_set_of(std::uint64_t fingerprint) { return fingerprint & (known_sets - 1); }
-    // The word's weight, and its place in the cache: its set's, times known_ways, and its way's.
-    std::pair<known_word, std::uint32_t> weight_of(std::string_view text, std::uint64_t fingerprint);
-    known_word learn(std::string_view text, std::uint64_t fingerprint);
+    // The word's weight, good until the next is weighed, and its place in the cache: its set's,
+    // times known_ways, and its way's.
+    const known_word& weight_of(std::string_view text, std::uint64_t fingerprint, std::uint32_t& place);
+    const known_word& learn(std::string_view text, std::uint64_t fingerprint);
     void weigh_words(std::string_view line, word* words, std::size_t count, double prior);
     void decide(std::string_view line, word* words, std::size_t count);
     void count_line(std::string_view line, std::span<const word> words, std::size_t counted, std::size_t hebrew);

@@ -73,6 +73,14 @@ std::string_view closed_tag(std::string_view line, const jumble_decoder::word& w
 
 }  // namespace
 
+// The word's place in the cache of weighed words, where it still holds it.
+inline jumble_decoder::known_word* jumble_decoder::still_known(const word& w) {
+    known_set* const set = known_.find(w.known_at / known_ways);
+    if (!set) return nullptr;
+    known_word& k = set->ways[w.known_at % known_ways];
+    return k.fingerprint == tag_of(w.fingerprint) ? &k : nullptr;
+}
+
 // How the text read a word of two letters or more, for the next time it writes it; a letter
 // alone is read by its neighbours, not by itself. The word may have left the cache since.
 inline void jumble_decoder::remember_reading(const word& w) {
@@ -88,14 +96,6 @@ inline void jumble_decoder::remember_reading(const word& w) {
     else k.read_english = more;
     const int step = reading_step[readings];
     k.hebrew_gain = static_cast<std::int16_t>(k.hebrew_gain + (w.hebrew ? step : -step));
-}
-
-// The word's place in the cache of weighed words, where it still holds it.
-jumble_decoder::known_word* jumble_decoder::still_known(const word& w) {
-    known_set* const set = known_.find(w.known_at / known_ways);
-    if (!set) return nullptr;
-    known_word& k = set->ways[w.known_at % known_ways];
-    return k.fingerprint == tag_of(w.fingerprint) ? &k : nullptr;
 }
 
 // Asked of the words of lines of English alone: once for a word, while the cache holds it, and
@@ -205,22 +205,47 @@ bool jumble_decoder::take_learned(learned_start& from, std::size_t start_size) {
     return true;
 }
 
+// Text repeats its words: each is weighed once, while it stays in the cache.
+inline const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view text, std::uint64_t h, std::uint32_t& place) {
+    const std::uint32_t fingerprint = tag_of(h);
+    const std::size_t at = known_set_of(h);
+    const known_set& set = known_[at];
+    // Every way is compared, without a branch: which one holds the word is a guess a branch
+    // would often lose.
+    unsigned holds = 0;
+    for (unsigned way = 0; way < known_ways; ++way) holds |= unsigned{set.ways[way].fingerprint == fingerprint} << way;
+    place = static_cast<std::uint32_t>(at * known_ways);
+    if (holds == 0) return learn(text, h);
+    const auto way = static_cast<unsigned>(std::countr_zero(holds));
+    place += way;
+    return set.ways[way];
+}
+
 // Each word of the line is weighed, and the chain of those whose language is decided scored from
 // the prior on as it grows.
 void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t count, double prior) {
     neutral_in_line_ = false;
     if (!known_.made()) take_tables();
-    // Their places in the cache, and in the names' tables, are fetched while the first words are
-    // weighed.
-    for (std::size_t n = 0; n < count; ++n) {
-        const word& w = words[n];
-        if (w.kind == word::either) {
-            __builtin_prefetch(known_.where(known_set_of(w.fingerprint)));
-            __builtin_prefetch(latin_seen_.where(w.fingerprint & (latin_seen_places - 1)));
-        } else if (w.bits & byte_never_hebrew) {
-            __builtin_prefetch(latin_known_.where(w.fingerprint & (latin_known_words - 1)));
-        }
+    // A text long enough to fill the cache of words looks up every word in the names too.
+    if (known_.whole_data() && !latin_seen_.whole_data()) {
+        latin_seen_.make_whole();
+        latin_known_.make_whole();
     }
+    // Their places in the cache, and in the names' tables, are fetched while the first words are
+    // weighed: tables laid out whole, as in a long text, are larger than a core's cache.
+    const known_set* const whole = known_.whole_data();
+    const std::uint32_t* const seen = latin_seen_.whole_data();
+    const latin_word* const names = latin_known_.whole_data();
+    if (whole && seen && names)
+        for (std::size_t n = 0; n < count; ++n) {
+            const word& w = words[n];
+            if (w.kind == word::either) {
+                __builtin_prefetch(whole + known_set_of(w.fingerprint));
+                __builtin_prefetch(seen + (w.fingerprint & (latin_seen_places - 1)));
+            } else if (w.bits & byte_never_hebrew) {
+                __builtin_prefetch(names + (w.fingerprint & (latin_known_words - 1)));
+            }
+        }
     std::size_t first = count, last = count;
     double score[2] = {0, 0};  // the best of each language at the last word of the chain
     for (std::size_t n = 0; n < count; ++n) {
@@ -232,10 +257,11 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
             neutral_in_line_ = neutral_in_line_ || w.kind == word::neutral;
             continue;
         }
-        const auto [k, at] = weight_of(text_of(line, w), w.fingerprint);
+        const known_word& k = weight_of(text_of(line, w), w.fingerprint, w.known_at);
         w.hebrew_gain += k.hebrew_gain / 16.0 + lean_bits_;
         w.listed = k.listed;
-        w.known_at = at;
+        w.latin_name_known = k.latin_name_known;
+        w.latin_name = k.latin_name;
         if (seen_latin(w.fingerprint)) w.hebrew_gain -= seen_latin_bits;
         if (first == count) {
             first = last = n;
@@ -394,7 +420,7 @@ void jumble_decoder::decide_split(std::string_view line, word* words, std::size_
     // in Hebrew lines too.
     if (hebrew == 0 && counted >= english_line_words)
         for (const word& w : std::span(words, count))
-            if (w.kind == word::either && is_latin_name(line, w)) remember_names(line, w);
+            if (w.latin_name_known ? w.latin_name : is_latin_name(line, w)) remember_names(line, w);
     if (counting_) count_line(line, std::span(words, count), counted, hebrew);
 }
 
@@ -486,24 +512,9 @@ bool jumble_decoder::seen_latin(std::uint64_t fingerprint) const {
     return latin_seen_[fingerprint & (latin_seen_places - 1)] == tag_of(fingerprint);
 }
 
-// Text repeats its words: each is weighed once, while it stays in the cache.
-std::pair<jumble_decoder::known_word, std::uint32_t> jumble_decoder::weight_of(std::string_view text, std::uint64_t h) {
-    const std::uint32_t fingerprint = tag_of(h);
-    const std::size_t at = known_set_of(h);
-    const known_set& set = known_[at];
-    // Every way is compared, without a branch: which one holds the word is a guess a branch
-    // would often lose.
-    unsigned holds = 0;
-    for (unsigned way = 0; way < known_ways; ++way) holds |= unsigned{set.ways[way].fingerprint == fingerprint} << way;
-    const auto place = static_cast<std::uint32_t>(at * known_ways);
-    if (holds == 0) return {learn(text, h), place};
-    const auto way = static_cast<unsigned>(std::countr_zero(holds));
-    return {set.ways[way], place + way};
-}
-
 // Kept apart from weight_of, so that a word found in the cache costs little more than the look.
 // The word goes in the first way of its set.
-jumble_decoder::known_word jumble_decoder::learn(std::string_view text, std::uint64_t h) {
+const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, std::uint64_t h) {
     weighed_letters* const kept = letters_reading_ != 0 ? weighed_.get() : nullptr;
     const weighed_letters::weight* weighed = kept ? kept->find(letters_reading_, text, h) : nullptr;
     weighed_letters::weight w;
@@ -530,7 +541,7 @@ jumble_decoder::known_word jumble_decoder::learn(std::string_view text, std::uin
     std::array<known_word, known_ways>& ways = known_.write(known_set_of(h)).ways;
     std::move_backward(ways.begin(), ways.end() - 1, ways.end());
     ways[0] = k;
-    return k;
+    return ways[0];
 }
 
 }  // namespace zefta
