@@ -18,8 +18,7 @@ public:
     struct weight {
         std::int16_t sixteenths = 0;  // the letters' gain, in sixteenths of a bit
         bool listed = false;
-        // Found only where a line of English asks, and then kept here too.
-        bool latin_name_known = false, latin_name = false;
+        std::uint8_t latin_name = 0;  // as jumble_decoder's words: kept here too once found
     };
 
     // reading: which of the decoders' readings, from 1; the word's weight, or nullptr.

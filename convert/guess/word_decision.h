@@ -35,6 +35,10 @@ enum class token_kind : unsigned char { plain, path, address, option };
 
 class learned_start;
 
+// Whether a word's letters, without the marks around them, are three or more in lower case and
+// in neither word list: a name, if a line of English writes it. Found only where such a line asks.
+inline constexpr std::uint8_t name_unknown = 0, not_a_name = 1, a_name = 2;
+
 class jumble_decoder {
 public:
     // In visual order a Hebrew word's letters are read from its end.
@@ -74,8 +78,7 @@ public:
         std::array<unsigned char, 2> came_from = {};  // either: the language of the word before it on the best path to each
         bool mark_at_end = false;                     // either: its last byte stays as typed where it is Hebrew
         bool kept_name = false;                       // kept as a name, a file name, a path, an address or a call
-        // As known_word's, when it was weighed; a word of another kind is no Latin name.
-        bool latin_name_known = true, latin_name = false;
+        std::uint8_t latin_name = not_a_name;  // either: as known_word's, when it was weighed
         unsigned bits = 0;                            // the kinds of its bytes together
         std::uint32_t known_at = 0;                   // either: its place in the cache of weighed words
         // either: what a change of language from the word before it costs, into English and into Hebrew
@@ -111,11 +114,8 @@ private:
         // fewer.
         std::uint8_t read_hebrew : 6 = 0;
         bool listed : 1 = false;
-        bool latin_name_known : 1 = false;  // latin_name is found: only a line of English asks
         std::uint8_t read_english : 6 = 0;
-        // Its letters, without the marks around them, are three or more in lower case, and in
-        // neither word list: a name, if a line of English writes it.
-        bool latin_name : 1 = false;
+        std::uint8_t latin_name : 2 = name_unknown;
     };
     static constexpr std::uint8_t most_readings = 63;
     static constexpr std::size_t known_words = 1 << 15, known_ways = 4, known_sets = known_words / known_ways;

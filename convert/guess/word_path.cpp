@@ -102,22 +102,20 @@ inline void jumble_decoder::remember_reading(const word& w) {
 // once for the text, in the letters' weights.
 bool jumble_decoder::is_latin_name(std::string_view line, const word& w) {
     known_word* const k = still_known(w);
-    if (k && k->latin_name_known) return k->latin_name;
+    if (k && k->latin_name != name_unknown) return k->latin_name == a_name;
     const std::string_view text = text_of(line, w);
     weighed_letters::weight* const weighed = letters_reading_ != 0 ? weighed_->find(letters_reading_, text, w.fingerprint) : nullptr;
     bool name;
-    if (weighed && weighed->latin_name_known) {
-        name = weighed->latin_name;
+    if (weighed && weighed->latin_name != name_unknown) {
+        name = weighed->latin_name == a_name;
     } else {
         name = may_be_latin_name(reading_, visual_, text);
         if (weighed) {
-            weighed->latin_name_known = true;
-            weighed->latin_name = name;
+            weighed->latin_name = name ? a_name : not_a_name;
         }
     }
     if (k) {
-        k->latin_name_known = true;
-        k->latin_name = name;
+        k->latin_name = name ? a_name : not_a_name;
     }
     return name;
 }
@@ -260,7 +258,6 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
         const known_word& k = weight_of(text_of(line, w), w.fingerprint, w.known_at);
         w.hebrew_gain += k.hebrew_gain / 16.0 + lean_bits_;
         w.listed = k.listed;
-        w.latin_name_known = k.latin_name_known;
         w.latin_name = k.latin_name;
         if (seen_latin(w.fingerprint)) w.hebrew_gain -= seen_latin_bits;
         if (first == count) {
@@ -420,7 +417,7 @@ void jumble_decoder::decide_split(std::string_view line, word* words, std::size_
     // in Hebrew lines too.
     if (hebrew == 0 && counted >= english_line_words)
         for (const word& w : std::span(words, count))
-            if (w.latin_name_known ? w.latin_name : is_latin_name(line, w)) remember_names(line, w);
+            if (w.latin_name == a_name || (w.latin_name == name_unknown && is_latin_name(line, w))) remember_names(line, w);
     if (counting_) count_line(line, std::span(words, count), counted, hebrew);
 }
 
@@ -535,7 +532,6 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, s
     const known_word k = {.fingerprint = tag_of(h),
                           .hebrew_gain = w.sixteenths,
                           .listed = w.listed,
-                          .latin_name_known = w.latin_name_known,
                           .latin_name = w.latin_name};
     // The word weighed longest ago makes room.
     std::array<known_word, known_ways>& ways = known_.write(known_set_of(h)).ways;
