@@ -21,15 +21,19 @@ class reused_table {
 public:
     bool made() const { return places_ != 0; }
 
-    // All of the places empty.
-    void make_empty(std::size_t places) {
+    // All of the places empty; room packed for about the places expected to be written.
+    void make_empty(std::size_t places, std::size_t expected = 0) {
         if (places != places_) {
             *this = reused_table();
             places_ = places;
-            make_packed(first_packed);
+            make_packed(packed_for(expected));
             return;
         }
         if (!whole_) {
+            if (capacity_ < packed_for(expected)) {
+                make_packed(packed_for(expected));
+                return;
+            }
             std::memset(keys_.get(), 0, capacity_ * sizeof(std::uint32_t));
             used_ = 0;
             return;
@@ -113,6 +117,14 @@ private:
         std::size_t i = home(at);
         while (keys_[i] != 0 && keys_[i] != key) i = (i + 1) & (capacity_ - 1);
         return i;
+    }
+
+    // Room for the places expected, short of what would be laid out whole.
+    std::size_t packed_for(std::size_t expected) const {
+        std::size_t capacity = first_packed;
+        while (4 * expected > 3 * capacity && 4 * capacity * (sizeof(std::uint32_t) + sizeof(Entry)) <= places_ * sizeof(Entry) / 2)
+            capacity *= 2;
+        return capacity;
     }
 
     void make_packed(std::size_t capacity) {

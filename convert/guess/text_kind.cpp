@@ -266,6 +266,7 @@ text_kind jumble_kind(std::string_view text, bool late, learned_start* learned) 
         // One decoder at a time, so that each takes the memory of the one before, but for what
         // one in logical order learned, kept for the decoder that reads the text after.
         jumble_decoder decoder(c.reading, c.order == text_order::visual);
+        decoder.expect_text(text.size());
         if (read_lines(decoder, text) && learned && c.order == text_order::logical)
             decoder.keep_learned(kept[&c - candidates], text.size());
         c.counts = decoder.counts();

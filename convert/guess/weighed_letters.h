@@ -40,6 +40,11 @@ public:
         ++used_;
     }
 
+    // Room for about this many words, so that a judgement of a short text grows it no further.
+    void expect(std::size_t words) {
+        while (places_ < most_places && 2 * words > places_) grow();
+    }
+
 private:
     static constexpr std::size_t first_places = 256, most_places = 1 << 14;
     // A word is told from others by its 64-bit fingerprint, its length and its reading: two

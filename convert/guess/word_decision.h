@@ -55,6 +55,10 @@ public:
     // Only a judgement of the text reads the counts: a decoder that recovers it alone leaves them.
     void leave_uncounted() { counting_ = false; }
 
+    // About how much text it reads before it ends or hands on what it learned: its tables are
+    // made with room for the words of that much.
+    void expect_text(std::size_t bytes) { expected_bytes_ = bytes; }
+
     // Bits added to every word's Hebrew reading: a line judged Hebrew whole.
     void lean_to_hebrew(double bits) { lean_bits_ = bits; }
 
@@ -179,6 +183,7 @@ private:
     reused_table<latin_word> latin_known_;  // the names met
     // Which reading of those weighed_letters keeps, from 1; 0 where it is not kept.
     unsigned letters_reading_ = 0;
+    std::size_t expected_bytes_ = 0;
     std::unique_ptr<weighed_letters> weighed_;  // taken with the tables
     void take_tables();
     struct spare_tables;

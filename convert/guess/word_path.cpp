@@ -170,8 +170,12 @@ void jumble_decoder::take_tables() {
         if (letters_reading_ != 0) weighed_ = std::move(s.weighed);
     }
     if (!weighed_ && letters_reading_ != 0) weighed_ = std::make_unique<weighed_letters>();
+    // A text has about one new word in twelve bytes, as the catalogues' start does, and three
+    // readings share the letters' weights.
+    const std::size_t new_words = expected_bytes_ / 12;
+    if (weighed_) weighed_->expect(3 * new_words);
     if (learned) return;
-    known_.make_empty(known_sets);
+    known_.make_empty(known_sets, new_words);
     latin_seen_.make_empty(latin_seen_places);
     latin_known_.make_empty(latin_known_words);
 }
