@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 #include "convert/guess/reused_table.h"
+#include "convert/guess/weighed_letters.h"
 #include "tests/case_names.h"
 
 namespace zefta {
@@ -64,6 +66,36 @@ INSTANTIATE_TEST_SUITE_P(Users, ReusedTables,
                                            table_users{"whole_then_past_the_share_listed", 200, table_size / 16 + 1},
                                            table_users{"all_over", table_size, table_size}),
                          zefta_test::case_names);
+
+// Each word's weight is found again, whichever reading it was kept for, as the table grows; a word
+// not kept, or kept for another reading, is not found.
+TEST(WeighedLetters, FoundAgainAsTheTableGrows) {
+    weighed_letters weights;
+    const auto fingerprint = [](const std::string& word) {
+        std::uint64_t h = 0xCBF29CE484222325ull;
+        for (const unsigned char c : word) h = (h ^ c) * 0x100000001B3ull;
+        return h;
+    };
+    constexpr int words = 3000;
+    for (int n = 0; n < words; ++n) {
+        const std::string word = "w" + std::to_string(n);
+        weights.keep(1, word, fingerprint(word), {static_cast<std::int16_t>(n), n % 2 == 0, 0});
+        if (n % 3 == 0) weights.keep(3, word, fingerprint(word), {static_cast<std::int16_t>(-n), false, 0});
+    }
+    for (int n = 0; n < words; ++n) {
+        const std::string word = "w" + std::to_string(n);
+        const weighed_letters::weight* w = weights.find(1, word, fingerprint(word));
+        ASSERT_NE(w, nullptr) << word;
+        EXPECT_EQ(w->sixteenths, n);
+        EXPECT_EQ(w->listed, n % 2 == 0);
+        const weighed_letters::weight* other = weights.find(3, word, fingerprint(word));
+        ASSERT_EQ(other != nullptr, n % 3 == 0) << word;
+        if (other) {
+            EXPECT_EQ(other->sixteenths, -n);
+        }
+    }
+    EXPECT_EQ(weights.find(1, "never", fingerprint("never")), nullptr);
+}
 
 }  // namespace
 }  // namespace zefta
