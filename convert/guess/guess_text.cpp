@@ -96,15 +96,17 @@ void to_utf8_text(const utf8_kernel& kernel, std::string_view text, output_buffe
 // Copies stretches of the length of the look-ahead, each ended at a line end, until one of
 // them holds Hebrew: a file may start with English and turn to Hebrew later. Past the first,
 // a stretch needs more than a name or a phrase to turn the file to Hebrew.
-// A text with no Hebrew at all is judged by its start, as G judges it.
-text_kind copy_until_hebrew(line_source& src, output_buffer& out, const named_kind& named) {
+// A text with no Hebrew at all is judged by its start, as G judges it. What the judgement learned
+// of the start holds for a text found Hebrew there.
+text_kind copy_until_hebrew(line_source& src, output_buffer& out, const named_kind& named, learned_start& learned) {
     text_kind first;
     for (bool late = false;; late = true) {
         std::string_view ahead = src.look_ahead(look_ahead_size);
         if (ahead.empty()) return first;
-        text_kind kind = find_any_kind(ahead, late);
+        text_kind kind = find_any_kind(ahead, late, late ? nullptr : &learned);
         if (!late) first = kind;
         if (kind.coding != hebrew_coding::none || (!late && find_typed_english(kind, ahead, named))) return kind;
+        learned = learned_start();
         const std::size_t feed = ahead.rfind('\n');
         if (ahead.size() == look_ahead_size && feed != std::string_view::npos) ahead = ahead.substr(0, feed + 1);
         out.append(src.take(ahead.size()));
@@ -356,7 +358,7 @@ void typed_english_stream(line_source& src, hebrew_coding coding, output_buffer&
     }
 }
 
-void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) {
+void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out, learned_start& learned) {
     const bool visual = kind.order == text_order::visual;
     jumble_decoder decoder(kind.coding == hebrew_coding::keyboard ? keyboard_reading : seven_bit_reading, visual);
     if (kind.whole_line) decoder.lean_to_hebrew(whole_line_lean_bits);
@@ -365,7 +367,7 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
     // from its first line on: a name in lower case before the text writes it with capitals.
     std::string_view first_lines = src.look_ahead(look_ahead_size);
     if (first_lines.size() == look_ahead_size) first_lines = first_lines.substr(0, first_lines.rfind('\n') + 1);
-    decoder.learn_words(first_lines);
+    if (!decoder.take_learned(learned, first_lines.size())) decoder.learn_words(first_lines);
     const utf8_kernel kernel = prepare_utf8_kernel(iso_8859_8);
     visual_lines visual_iso(hebrew_coding::iso);
     std::string utf8;
@@ -433,9 +435,10 @@ void jumble_stream(line_source& src, const text_kind& kind, output_buffer& out) 
 // Any text but a mail; input, where there is one, says whether escapes were undone.
 void recover_plain(conversion& c, line_source& src, const guess_input* input) {
     output_buffer out(c.io);
+    learned_start learned;
     // A coding named is converted from the start: no stretch before the Hebrew is left as it was.
     text_kind kind = c.named.coding ? named_text_kind(src.look_ahead(look_ahead_size), c.named)
-                                    : with_named_order(copy_until_hebrew(src, out, c.named), c.named);
+                                    : with_named_order(copy_until_hebrew(src, out, c.named, learned), c.named);
     const std::string_view start = src.look_ahead(look_ahead_size);
     const bool typed_english = find_typed_english(kind, start, c.named);
     c.judgement = describe_kind(kind, typed_english, start, c.named, input && input->unescaped() > 0);
@@ -448,7 +451,7 @@ void recover_plain(conversion& c, line_source& src, const guess_input* input) {
     switch (kind.coding) {
         case hebrew_coding::none: return;
         case hebrew_coding::seven_bit:
-        case hebrew_coding::keyboard: return jumble_stream(src, kind, out);
+        case hebrew_coding::keyboard: return jumble_stream(src, kind, out, learned);
         case hebrew_coding::utf8:
             if (!visual) return repair_stream(src, out);
             return visual_stream(src, kind, out);

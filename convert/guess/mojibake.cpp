@@ -352,8 +352,8 @@ bool accented_words(std::string_view text) {
 
 }  // namespace
 
-text_kind find_any_kind(std::string_view from_start, bool late) {
-    const text_kind kind = find_text_kind(from_start, late);
+text_kind find_any_kind(std::string_view from_start, bool late, learned_start* learned) {
+    const text_kind kind = find_text_kind(from_start, late, learned);
     if (kind.coding != hebrew_coding::none) {
         // Accented Latin in Latin-1 reads as letters of ISO Hebrew, though never as a word apart.
         const hebrew_words w = page_of(kind.coding) ? count_words(from_start, kind.coding) : hebrew_words{};

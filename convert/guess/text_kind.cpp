@@ -206,16 +206,22 @@ bool holds_hebrew(const word_counts& c, bool late) {
            (c.listed >= 4 && c.hebrew * 4 >= c.words * 3 && c.listed * 2 >= c.words);
 }
 
-// A line that holds valid UTF-8 past ASCII is no jumble: neither weighed nor recovered.
-void read_lines(jumble_decoder& decoder, std::string_view text) {
+// A line that holds valid UTF-8 past ASCII is no jumble: neither weighed nor recovered. True
+// where every line was read.
+bool read_lines(jumble_decoder& decoder, std::string_view text) {
     std::string out;
+    bool all = true;
     for (std::size_t at = 0; at < text.size();) {
         const std::string_view line = line_at(text, at);
         at += line.size();
-        if (holds_utf8_text(line)) continue;
+        if (holds_utf8_text(line)) {
+            all = false;
+            continue;
+        }
         out.clear();
         decoder.recover_line(line, out);
     }
+    return all;
 }
 
 // The words of the lines that read_lines leaves out: text in another script is no Hebrew, and
@@ -242,7 +248,7 @@ std::size_t utf8_line_words(std::string_view text) {
     return words;
 }
 
-text_kind jumble_kind(std::string_view text, bool late) {
+text_kind jumble_kind(std::string_view text, bool late, learned_start* learned) {
     if (!late)
         if (const std::optional<text_kind> short_kind = find_short_line_kind(text)) return *short_kind;
     struct candidate {
@@ -255,16 +261,20 @@ text_kind jumble_kind(std::string_view text, bool late) {
         {hebrew_coding::seven_bit, text_order::visual, seven_bit_reading, {}},
         {hebrew_coding::keyboard, text_order::logical, keyboard_reading, {}},
     };
+    learned_start kept[std::size(candidates)];
     for (candidate& c : candidates) {
-        // One decoder at a time, so that each takes the memory of the one before.
+        // One decoder at a time, so that each takes the memory of the one before, but for what
+        // one in logical order learned, kept for the decoder that reads the text after.
         jumble_decoder decoder(c.reading, c.order == text_order::visual);
-        if (late) decoder.keep_weighed_letters();
-        read_lines(decoder, text);
+        decoder.expect_text(text.size());
+        if (read_lines(decoder, text) && learned && c.order == text_order::logical)
+            decoder.keep_learned(kept[&c - candidates], text.size());
         c.counts = decoder.counts();
     }
     const candidate* best = &candidates[0];
     for (const candidate& c : candidates)
         if (c.counts.listed > best->counts.listed) best = &c;
+    if (learned) *learned = std::move(kept[best - candidates]);
     const word_counts& counts = best->counts;
     word_counts share = counts;
     share.words += utf8_line_words(text);
@@ -287,19 +297,19 @@ bool holds_utf8_text(std::string_view line) {
     return i < n && is_utf8(bytes, n);
 }
 
-text_kind find_text_kind(std::string_view text, bool late) {
+text_kind find_text_kind(std::string_view text, bool late, learned_start* learned) {
     const bool eight_bit = std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (!eight_bit) return jumble_kind(text, late);
+    if (!eight_bit) return jumble_kind(text, late, learned);
     // Late, a word or two of Hebrew letters is a name or a quotation, not a turn to Hebrew.
     const std::size_t fewest_listed = late ? 2 : 0;
     if (mostly_utf8(text)) {
         const run_votes v = weigh_runs(utf8_letters(text), is_short_line_alone(text));
         if (v.runs > 0 && v.listed >= fewest_listed) return in_order(hebrew_coding::utf8, v, text);
-        return jumble_kind(text, late);
+        return jumble_kind(text, late, learned);
     }
     const run_votes iso = weigh_runs(letters_only(text, iso_letter_of), is_short_line_alone(text));
     const run_votes pc = weigh_runs(letters_only(text, pc_letter_of), is_short_line_alone(text));
-    if ((iso.runs == 0 && pc.runs == 0) || iso.listed + pc.listed < fewest_listed) return jumble_kind(text, late);
+    if ((iso.runs == 0 && pc.runs == 0) || iso.listed + pc.listed < fewest_listed) return jumble_kind(text, late, learned);
     // Bytes 128-154 are punctuation in windows-1255 and letters in PC Hebrew: only words tell.
     const bool both = iso.listed >= 1 && pc.listed >= 1 && (iso.listed + pc.listed >= 3);
     if (both) {

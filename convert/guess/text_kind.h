@@ -6,6 +6,8 @@
 
 namespace zefta {
 
+class learned_start;
+
 enum class hebrew_coding { none, utf8, iso, windows, pc, pc_and_iso, seven_bit, keyboard };
 // letters_reversed and words_reversed: the two orders of text taken out of a PDF (pdf_order.h).
 enum class text_order { logical, visual, letters_reversed, words_reversed };
@@ -29,8 +31,10 @@ struct text_kind {
 inline constexpr std::size_t look_ahead_size = 32 * 1024;
 
 // from_start ends at a line end or at the end of the input. late: it follows a stretch of the
-// text without Hebrew, where the signs that a short text gives are not enough.
-text_kind find_text_kind(std::string_view from_start, bool late = false);
+// text without Hebrew, where the signs that a short text gives are not enough. learned, where
+// given, is what a decoder of the reading judged likeliest learned of the start, if it read it
+// in logical order, line by line (jumble_decoder::keep_learned).
+text_kind find_text_kind(std::string_view from_start, bool late = false, learned_start* learned = nullptr);
 
 // A line that holds valid UTF-8 past ASCII, as accented names do: no jumble, whatever its ASCII
 // words read as.

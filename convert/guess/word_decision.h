@@ -33,6 +33,12 @@ struct word_counts {
 // in "read/write".
 enum class token_kind : unsigned char { plain, path, address, option };
 
+class learned_start;
+
+// Whether a word's letters, without the marks around them, are three or more in lower case and
+// in neither word list: a name, if a line of English writes it. Found only where such a line asks.
+inline constexpr std::uint8_t name_unknown = 0, not_a_name = 1, a_name = 2;
+
 class jumble_decoder {
 public:
     // In visual order a Hebrew word's letters are read from its end.
@@ -48,10 +54,10 @@ public:
     const word_counts& counts() const { return counts_; }
     // Only a judgement of the text reads the counts: a decoder that recovers it alone leaves them.
     void leave_uncounted() { counting_ = false; }
-    // Where a text is judged a stretch at a time, each by new decoders, what the letters of its
-    // words weigh is kept for the decoders after (weighed_letters.h). Elsewhere the table's pages
-    // cost more than weighing the words of a short text again.
-    void keep_weighed_letters();
+
+    // About how much text it reads before it ends or hands on what it learned: its tables are
+    // made with room for the words of that much.
+    void expect_text(std::size_t bytes) { expected_bytes_ = bytes; }
 
     // Bits added to every word's Hebrew reading: a line judged Hebrew whole.
     void lean_to_hebrew(double bits) { lean_bits_ = bits; }
@@ -60,6 +66,12 @@ public:
     // it reads each one, and the names it writes with capitals. The lines are to be read again:
     // the words decided in them are forgotten, and so are the counts.
     void learn_words(std::string_view text);
+
+    // A decoder that has read every line of a text's start, and nothing else, hands on what it
+    // learned to one that would learn_words() the same start: that one takes it in its place
+    // where it reads the same way, with no lean to Hebrew. False where it does not.
+    void keep_learned(learned_start& into, std::size_t start_size);
+    bool take_learned(learned_start& from, std::size_t start_size);
 
     struct word {
         std::size_t begin = 0, end = 0;
@@ -70,7 +82,7 @@ public:
         std::array<unsigned char, 2> came_from = {};  // either: the language of the word before it on the best path to each
         bool mark_at_end = false;                     // either: its last byte stays as typed where it is Hebrew
         bool kept_name = false;                       // kept as a name, a file name, a path, an address or a call
-        bool latin_name = false;                      // either: as known_word's
+        std::uint8_t latin_name = not_a_name;  // either: as known_word's, when it was weighed
         unsigned bits = 0;                            // the kinds of its bytes together
         std::uint32_t known_at = 0;                   // either: its place in the cache of weighed words
         // either: what a change of language from the word before it costs, into English and into Hebrew
@@ -104,23 +116,28 @@ private:
         // How often the text has read the word as Hebrew and as English, up to most_readings;
         // with the flags in their bytes, so that the cache's pages that a short text touches are
         // fewer.
-        std::uint8_t read_hebrew : 7 = 0;
+        std::uint8_t read_hebrew : 6 = 0;
         bool listed : 1 = false;
-        std::uint8_t read_english : 7 = 0;
-        // Its letters, without the marks around them, are three or more in lower case, and in
-        // neither word list: a name, if a line of English writes it.
-        bool latin_name : 1 = false;
+        std::uint8_t read_english : 6 = 0;
+        std::uint8_t latin_name : 2 = name_unknown;
     };
     static constexpr std::uint8_t most_readings = 63;
-    static constexpr std::size_t known_words = 1 << 15, known_ways = 4;
+    static constexpr std::size_t known_words = 1 << 15, known_ways = 4, known_sets = known_words / known_ways;
+    struct known_set {
+        std::array<known_word, known_ways> ways;
+    };
 
-    known_word* known_set(std::uint64_t fingerprint) { return &known_[(fingerprint & (known_words / known_ways - 1)) * known_ways]; }
-    const known_word& weight_of(std::string_view text, std::uint64_t fingerprint);
-    const known_word& learn(std::string_view text, known_word* set, std::uint64_t fingerprint);
+    static std::size_t known_set_of(std::uint64_t fingerprint) { return fingerprint & (known_sets - 1); }
+    // The word's weight, good until the next is weighed, and its place in the cache: its set's,
+    // times known_ways, and its way's.
+    const known_word& weight_of(std::string_view text, std::uint64_t fingerprint, std::uint32_t& place);
+    const known_word& learn(std::string_view text, std::uint64_t fingerprint);
     void weigh_words(std::string_view line, word* words, std::size_t count, double prior);
     void decide(std::string_view line, word* words, std::size_t count);
     void count_line(std::string_view line, std::span<const word> words, std::size_t counted, std::size_t hebrew);
     void remember_reading(const word& w);
+    known_word* still_known(const word& w);
+    bool is_latin_name(std::string_view line, const word& w);
     void remember_latin(std::string_view text, std::uint64_t fingerprint);
     void remember_names(std::string_view line, const word& w);
     std::pair<std::size_t, std::uint32_t> latin_slot(std::string_view text);
@@ -150,7 +167,7 @@ private:
     bool neutral_in_line_ = false;  // most lines have no word that takes the language of others
     std::string latin_, scratch_;  // a word being weighed, as it is and in Hebrew letters
     // The tables are made on first use, from those of a decoder that has ended.
-    reused_table<known_word> known_;  // a cache of weighed words
+    reused_table<known_set> known_;  // a cache of weighed words
     // Names the text writes as Latin ones, with capitals or in a file name and the like, lower-cased.
     static constexpr std::size_t latin_seen_places = 1 << 14;
     reused_table<std::uint32_t> latin_seen_;
@@ -166,10 +183,26 @@ private:
     reused_table<latin_word> latin_known_;  // the names met
     // Which reading of those weighed_letters keeps, from 1; 0 where it is not kept.
     unsigned letters_reading_ = 0;
+    std::size_t expected_bytes_ = 0;
     std::unique_ptr<weighed_letters> weighed_;  // taken with the tables
     void take_tables();
     struct spare_tables;
     static spare_tables& spare();
+    friend class learned_start;
+};
+
+// What keep_learned() hands on: the tables, and the prior that the words decided make.
+class learned_start {
+private:
+    friend class jumble_decoder;
+    const jumble_reading* reading_ = nullptr;  // nullptr: nothing kept
+    bool visual_ = false;
+    std::size_t start_size_ = 0;
+    reused_table<jumble_decoder::known_set> known_;
+    reused_table<std::uint32_t> latin_seen_;
+    reused_table<jumble_decoder::latin_word> latin_known_;
+    double prior_ = 0;
+    std::size_t prior_after_ = 0;
 };
 
 }  // namespace zefta

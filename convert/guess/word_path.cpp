@@ -73,13 +73,22 @@ std::string_view closed_tag(std::string_view line, const jumble_decoder::word& w
 
 }  // namespace
 
+// The word's place in the cache of weighed words, where it still holds it.
+inline jumble_decoder::known_word* jumble_decoder::still_known(const word& w) {
+    known_set* const set = known_.find(w.known_at / known_ways);
+    if (!set) return nullptr;
+    known_word& k = set->ways[w.known_at % known_ways];
+    return k.fingerprint == tag_of(w.fingerprint) ? &k : nullptr;
+}
+
 // How the text read a word of two letters or more, for the next time it writes it; a letter
 // alone is read by its neighbours, not by itself. The word may have left the cache since.
 inline void jumble_decoder::remember_reading(const word& w) {
-    static_assert(sizeof(known_word) == 8 && most_readings < 128);
+    static_assert(sizeof(known_word) == 8 && most_readings < 64);
     if (w.end - w.begin < 2) return;
-    known_word& k = known_[w.known_at];
-    if (k.fingerprint != tag_of(w.fingerprint)) return;
+    known_word* const known = still_known(w);
+    if (!known) return;
+    known_word& k = *known;
     const unsigned readings = w.hebrew ? k.read_hebrew : k.read_english;
     if (readings == most_readings) return;
     const auto more = static_cast<std::uint8_t>(readings + 1);
@@ -89,18 +98,40 @@ inline void jumble_decoder::remember_reading(const word& w) {
     k.hebrew_gain = static_cast<std::int16_t>(k.hebrew_gain + (w.hebrew ? step : -step));
 }
 
+// Asked of the words of lines of English alone: once for a word, while the cache holds it, and
+// once for the text, in the letters' weights.
+bool jumble_decoder::is_latin_name(std::string_view line, const word& w) {
+    known_word* const k = still_known(w);
+    if (k && k->latin_name != name_unknown) return k->latin_name == a_name;
+    const std::string_view text = text_of(line, w);
+    weighed_letters::weight* const weighed = letters_reading_ != 0 ? weighed_->find(letters_reading_, text, w.fingerprint) : nullptr;
+    bool name;
+    if (weighed && weighed->latin_name != name_unknown) {
+        name = weighed->latin_name == a_name;
+    } else {
+        name = may_be_latin_name(reading_, visual_, text);
+        if (weighed) {
+            weighed->latin_name = name ? a_name : not_a_name;
+        }
+    }
+    if (k) {
+        k->latin_name = name ? a_name : not_a_name;
+    }
+    return name;
+}
+
 // The tables of decoders that have ended, for the next, a few for decoders side by side (a
 // mail's parts are read so).
 struct jumble_decoder::spare_tables {
     static constexpr std::size_t most = 16;
     struct tables {
-        reused_table<known_word> known;
+        reused_table<known_set> known;
         reused_table<std::uint32_t> latin_seen;
         reused_table<latin_word> latin_known;
     };
     std::mutex lock;
     std::vector<tables> spares;
-    // One: the decoders that keep it judge a text one after another.
+    // One: the decoders of a text judge and read it one after another.
     std::unique_ptr<weighed_letters> weighed;
 };
 
@@ -110,27 +141,26 @@ jumble_decoder::spare_tables& jumble_decoder::spare() {
 }
 
 jumble_decoder::~jumble_decoder() {
-    if (known_.empty()) return;  // it took none
+    if (!known_.made() && !weighed_) return;  // it took none, or handed them on
     spare_tables& s = spare();
     const std::lock_guard hold(s.lock);
     if (!s.weighed) s.weighed = std::move(weighed_);
-    if (s.spares.size() >= spare_tables::most) return;
+    if (!known_.made() || s.spares.size() >= spare_tables::most) return;
     spare_tables::tables& t = s.spares.emplace_back();
     known_.swap(t.known);
     latin_seen_.swap(t.latin_seen);
     latin_known_.swap(t.latin_known);
 }
 
-void jumble_decoder::keep_weighed_letters() {
+void jumble_decoder::take_tables() {
     const unsigned reading = &reading_ == &seven_bit_reading ? 1 : &reading_ == &keyboard_reading ? 3 : 0;
     letters_reading_ = reading == 0 ? 0 : reading + (visual_ ? 1 : 0);
-}
-
-void jumble_decoder::take_tables() {
+    // A decoder that took what another learned has its tables.
+    const bool learned = known_.made();
     spare_tables& s = spare();
     {
         const std::lock_guard hold(s.lock);
-        if (!s.spares.empty()) {
+        if (!s.spares.empty() && !learned) {
             spare_tables::tables& t = s.spares.back();
             known_.swap(t.known);
             latin_seen_.swap(t.latin_seen);
@@ -140,27 +170,84 @@ void jumble_decoder::take_tables() {
         if (letters_reading_ != 0) weighed_ = std::move(s.weighed);
     }
     if (!weighed_ && letters_reading_ != 0) weighed_ = std::make_unique<weighed_letters>();
-    known_.make_empty(known_words);
+    // A text has about one new word in twelve bytes, as the catalogues' start does, and three
+    // readings share the letters' weights.
+    const std::size_t new_words = expected_bytes_ / 12;
+    if (weighed_) weighed_->expect(3 * new_words);
+    if (learned) return;
+    known_.make_empty(known_sets, new_words);
     latin_seen_.make_empty(latin_seen_places);
     latin_known_.make_empty(latin_known_words);
+}
+
+void jumble_decoder::keep_learned(learned_start& into, std::size_t start_size) {
+    into = learned_start();
+    if (!known_.made()) return;
+    into.reading_ = &reading_;
+    into.visual_ = visual_;
+    into.start_size_ = start_size;
+    into.known_.swap(known_);
+    into.latin_seen_.swap(latin_seen_);
+    into.latin_known_.swap(latin_known_);
+    into.prior_ = prior_;
+    into.prior_after_ = prior_after_;
+}
+
+bool jumble_decoder::take_learned(learned_start& from, std::size_t start_size) {
+    if (from.reading_ != &reading_ || from.visual_ != visual_ || from.start_size_ != start_size || lean_bits_ != 0 ||
+        known_.made())
+        return false;
+    known_.swap(from.known_);
+    latin_seen_.swap(from.latin_seen_);
+    latin_known_.swap(from.latin_known_);
+    prior_ = from.prior_;
+    prior_after_ = from.prior_after_;
+    from = learned_start();
+    take_tables();
+    return true;
+}
+
+// Text repeats its words: each is weighed once, while it stays in the cache.
+inline const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view text, std::uint64_t h, std::uint32_t& place) {
+    const std::uint32_t fingerprint = tag_of(h);
+    const std::size_t at = known_set_of(h);
+    const known_set& set = known_[at];
+    // Every way is compared, without a branch: which one holds the word is a guess a branch
+    // would often lose.
+    unsigned holds = 0;
+    for (unsigned way = 0; way < known_ways; ++way) holds |= unsigned{set.ways[way].fingerprint == fingerprint} << way;
+    place = static_cast<std::uint32_t>(at * known_ways);
+    if (holds == 0) return learn(text, h);
+    const auto way = static_cast<unsigned>(std::countr_zero(holds));
+    place += way;
+    return set.ways[way];
 }
 
 // Each word of the line is weighed, and the chain of those whose language is decided scored from
 // the prior on as it grows.
 void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t count, double prior) {
     neutral_in_line_ = false;
-    if (known_.empty()) take_tables();
-    // Their places in the cache, and in the names' tables, are fetched while the first words are
-    // weighed.
-    for (std::size_t n = 0; n < count; ++n) {
-        const word& w = words[n];
-        if (w.kind == word::either) {
-            __builtin_prefetch(known_set(w.fingerprint));
-            __builtin_prefetch(&latin_seen_[w.fingerprint & (latin_seen_places - 1)]);
-        } else if (w.bits & byte_never_hebrew) {
-            __builtin_prefetch(&latin_known_[w.fingerprint & (latin_known_words - 1)]);
-        }
+    if (!known_.made()) take_tables();
+    // A text long enough to fill the cache of words looks up every word in the names too.
+    if (known_.whole_data() && !latin_seen_.whole_data()) {
+        latin_seen_.make_whole();
+        latin_known_.make_whole();
     }
+    // Their places in the cache, and in the names' tables, are fetched while the first words are
+    // weighed: tables laid out whole, as in a long text, are larger than a core's cache.
+    const known_set* const whole = known_.whole_data();
+    const std::uint32_t* const seen = latin_seen_.whole_data();
+    const latin_word* const names = latin_known_.whole_data();
+    if (whole && seen && names)
+        for (std::size_t n = 0; n < count; ++n) {
+            const word& w = words[n];
+            if (w.kind == word::either) {
+                __builtin_prefetch(whole + known_set_of(w.fingerprint));
+                __builtin_prefetch(seen + (w.fingerprint & (latin_seen_places - 1)));
+            } else if (w.bits & byte_never_hebrew) {
+                __builtin_prefetch(names + (w.fingerprint & (latin_known_words - 1)));
+            }
+        }
     std::size_t first = count, last = count;
     double score[2] = {0, 0};  // the best of each language at the last word of the chain
     for (std::size_t n = 0; n < count; ++n) {
@@ -172,11 +259,10 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
             neutral_in_line_ = neutral_in_line_ || w.kind == word::neutral;
             continue;
         }
-        const known_word& k = weight_of(text_of(line, w), w.fingerprint);
+        const known_word& k = weight_of(text_of(line, w), w.fingerprint, w.known_at);
         w.hebrew_gain += k.hebrew_gain / 16.0 + lean_bits_;
         w.listed = k.listed;
         w.latin_name = k.latin_name;
-        w.known_at = static_cast<std::uint32_t>(&k - known_.data());
         if (seen_latin(w.fingerprint)) w.hebrew_gain -= seen_latin_bits;
         if (first == count) {
             first = last = n;
@@ -335,7 +421,7 @@ void jumble_decoder::decide_split(std::string_view line, word* words, std::size_
     // in Hebrew lines too.
     if (hebrew == 0 && counted >= english_line_words)
         for (const word& w : std::span(words, count))
-            if (w.latin_name) remember_names(line, w);
+            if (w.latin_name == a_name || (w.latin_name == name_unknown && is_latin_name(line, w))) remember_names(line, w);
     if (counting_) count_line(line, std::span(words, count), counted, hebrew);
 }
 
@@ -392,19 +478,16 @@ void jumble_decoder::remember_names(std::string_view line, const word& w) {
 // word has capitals in either coding; so is one it has kept in lower case, unless it is a Hebrew
 // word. What is found for a name is kept for the next time the text writes it.
 void jumble_decoder::remember_latin(std::string_view text, std::uint64_t fingerprint) {
-    if (known_.empty()) take_tables();
+    if (!known_.made()) take_tables();
     const std::size_t place = fingerprint & (latin_known_words - 1);
-    latin_word& known = latin_known_[place];
+    latin_word known = latin_known_[place];
     const std::uint32_t tag = tag_of(fingerprint);
     if (known.fingerprint != tag) {
         const auto [at, as] = latin_slot(text);
-        latin_known_.will_write(place);
         known = {tag, static_cast<std::uint32_t>(at), as};
+        latin_known_.write(place) = known;
     }
-    if (known.seen_as != 0 && latin_seen_[known.seen_at] != known.seen_as) {
-        latin_seen_.will_write(known.seen_at);
-        latin_seen_[known.seen_at] = known.seen_as;
-    }
+    if (known.seen_as != 0 && latin_seen_[known.seen_at] != known.seen_as) latin_seen_.write(known.seen_at) = known.seen_as;
 }
 
 // Where the word goes in latin_seen_, and what it puts there; 0 for a word that goes nowhere.
@@ -430,24 +513,9 @@ bool jumble_decoder::seen_latin(std::uint64_t fingerprint) const {
     return latin_seen_[fingerprint & (latin_seen_places - 1)] == tag_of(fingerprint);
 }
 
-// Text repeats its words: each is weighed once, while it stays in the cache.
-const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_view text, std::uint64_t h) {
-    const std::uint32_t fingerprint = tag_of(h);
-    known_word* const set = known_set(h);
-    // Every way is compared, without a branch: which one holds the word is a guess a branch
-    // would often lose.
-    unsigned holds = 0;
-    for (unsigned way = 0; way < known_ways; ++way) holds |= unsigned{set[way].fingerprint == fingerprint} << way;
-    if (holds == 0) return learn(text, set, h);
-    return set[std::countr_zero(holds)];
-}
-
 // Kept apart from weight_of, so that a word found in the cache costs little more than the look.
-const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, known_word* set, std::uint64_t h) {
-    // The word weighed longest ago makes room.
-    known_.will_write(static_cast<std::size_t>(set - known_.data()), known_ways);
-    std::move_backward(set, set + known_ways - 1, set + known_ways);
-    known_word& k = set[0];
+// The word goes in the first way of its set.
+const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, std::uint64_t h) {
     weighed_letters* const kept = letters_reading_ != 0 ? weighed_.get() : nullptr;
     const weighed_letters::weight* weighed = kept ? kept->find(letters_reading_, text, h) : nullptr;
     weighed_letters::weight w;
@@ -463,11 +531,17 @@ const jumble_decoder::known_word& jumble_decoder::learn(std::string_view text, k
         // Kept in sixteenths of a bit, in 16 bits.
         const double gain = std::clamp(letters_gain(latin_, scratch_, grave_is_letter_, w.listed), -2000.0, 2000.0);
         w.sixteenths = static_cast<std::int16_t>(std::lround(gain * 16));
-        w.latin_name = may_be_latin_name(reading_, visual_, text);
         if (kept) kept->keep(letters_reading_, text, h, w);
     }
-    k = {.fingerprint = tag_of(h), .hebrew_gain = w.sixteenths, .listed = w.listed, .latin_name = w.latin_name};
-    return k;
+    const known_word k = {.fingerprint = tag_of(h),
+                          .hebrew_gain = w.sixteenths,
+                          .listed = w.listed,
+                          .latin_name = w.latin_name};
+    // The word weighed longest ago makes room.
+    std::array<known_word, known_ways>& ways = known_.write(known_set_of(h)).ways;
+    std::move_backward(ways.begin(), ways.end() - 1, ways.end());
+    ways[0] = k;
+    return ways[0];
 }
 
 }  // namespace zefta

@@ -1,6 +1,7 @@
 // The engine's first half, which may run ahead on other threads: a line split into words, each
 // classified, and the change of language between each two that may be either priced. The stages
 // and their rules: word_path.cpp.
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -32,23 +33,38 @@ namespace {
     }
 }
 
+struct reading_bytes {
+    std::array<unsigned char, 256> kinds;
+    std::array<bool, 256> opens_no_word;
+};
+
+reading_bytes kinds_of(const jumble_reading& reading) {
+    reading_bytes k;
+    for (unsigned c = 0; c < 256; ++c) {
+        const bool final_mark = c == ',' || c == '.' || c == ';';
+        // Not the full stop, which opens an extension, as in .txt.
+        k.opens_no_word[c] = final_mark && c != '.' && reading.in_word[c] && is_final_form(reading.as_hebrew(static_cast<unsigned char>(c)));
+        const bool joiner = c == '\'' || c == '"' || access_key_marks.has(static_cast<unsigned char>(c));
+        const bool before_conversion = c == '%' || std::string_view(".$+#-'_^()0123456789").find(static_cast<char>(c)) != std::string_view::npos;
+        k.kinds[c] = static_cast<unsigned char>((reading.never_hebrew[c] ? byte_never_hebrew : 0) |
+                                                (final_mark ? 0 : byte_not_final_mark) |
+                                                (is_iso_letter(reading.as_hebrew(static_cast<unsigned char>(c))) && !final_mark ? byte_letter : 0) |
+                                                (reading.in_word[c] ? byte_in_word : 0) | (joiner ? byte_joiner : 0) |
+                                                (before_conversion ? byte_before_conversion : 0) |
+                                                (c == ':' || c == '@' ? byte_address_mark : 0) | (c == '\n' ? byte_line_feed : 0));
+    }
+    return k;
+}
+
 }  // namespace
 
 jumble_decoder::jumble_decoder(const jumble_reading& reading, bool visual)
     : reading_(reading), visual_(visual), grave_is_letter_(is_iso_letter(reading.as_hebrew('`'))) {
-    for (unsigned c = 0; c < 256; ++c) {
-        const bool final_mark = c == ',' || c == '.' || c == ';';
-        // Not the full stop, which opens an extension, as in .txt.
-        opens_no_word_[c] = final_mark && c != '.' && reading.in_word[c] && is_final_form(reading.as_hebrew(static_cast<unsigned char>(c)));
-        const bool joiner = c == '\'' || c == '"' || access_key_marks.has(static_cast<unsigned char>(c));
-        const bool before_conversion = c == '%' || std::string_view(".$+#-'_^()0123456789").find(static_cast<char>(c)) != std::string_view::npos;
-        byte_kinds_[c] = static_cast<unsigned char>((reading.never_hebrew[c] ? byte_never_hebrew : 0) |
-                                                    (final_mark ? 0 : byte_not_final_mark) |
-                                                    (is_iso_letter(reading.as_hebrew(static_cast<unsigned char>(c))) && !final_mark ? byte_letter : 0) |
-                                                    (reading.in_word[c] ? byte_in_word : 0) | (joiner ? byte_joiner : 0) |
-                                                    (before_conversion ? byte_before_conversion : 0) |
-                                                    (c == ':' || c == '@' ? byte_address_mark : 0) | (c == '\n' ? byte_line_feed : 0));
-    }
+    // Worked out once for each of the two readings, for all the decoders after.
+    static const reading_bytes seven_bit = kinds_of(seven_bit_reading), keys = kinds_of(keyboard_reading);
+    const reading_bytes k = &reading == &seven_bit_reading ? seven_bit : &reading == &keyboard_reading ? keys : kinds_of(reading);
+    byte_kinds_ = k.kinds;
+    opens_no_word_ = k.opens_no_word;
 }
 
 // The words of the first line of text, up to its line feed, each of the kind that its bytes and
