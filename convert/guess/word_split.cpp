@@ -11,6 +11,7 @@
 #include "convert/guess/word_bytes.h"
 #include "convert/guess/word_decision.h"
 #include "convert/guess/word_model.h"
+#include "convert/guess/word_scan.h"
 
 namespace zefta {
 
@@ -77,35 +78,27 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
     std::size_t i = 0;
     unsigned between = 0;  // the kinds of the bytes between words together
     unsigned before = 0;   // the kind of the byte before i; none at the start
+    const bool to_size = size > 0 && (byte_kinds_[bytes[size - 1]] & byte_in_word);
+    unsigned kind = size > 0 ? byte_kinds_[bytes[0]] : 0;  // the byte at i's
     while (i < size) {
-        const unsigned kind = byte_kinds_[bytes[i]];
         if (!(kind & byte_in_word) || final_key_before_letters(byte_kinds_, opens_no_word_, bytes, size, i, kind)) {
             between |= kind;
             before = kind;
             ++i;
-            if (kind & byte_line_feed) break;
+            if ((kind & byte_line_feed) || i == size) break;
+            kind = byte_kinds_[bytes[i]];
             continue;
         }
-        std::size_t j = i;
-        unsigned bits = 0;
-        std::uint64_t fingerprint = fingerprint_basis;
-        while (true) {
-            const unsigned char c = bytes[j];
-            bits |= byte_kinds_[c];
-            fingerprint = fingerprint_step(fingerprint, c);
-            if (++j == size) break;
-            const unsigned next = byte_kinds_[bytes[j]];
-            if (next & byte_in_word) continue;
-            if (!(next & byte_joiner) || j + 1 == size || !(byte_kinds_[bytes[j + 1]] & byte_in_word)) break;
-            // Not the & of an entity, as in חדש&gt;.
-            if (bytes[j] == '&' && entity_end(text, j + 1) != 0) break;
-        }
-        const unsigned after = j < size ? byte_kinds_[bytes[j]] : 0;  // the kind of the byte after the word
+        const scanned_word scanned = to_size ? scan_word<true>(byte_kinds_, text, i, kind) : scan_word<false>(byte_kinds_, text, i, kind);
+        std::size_t j = scanned.end;
+        unsigned bits = scanned.bits;
+        std::uint64_t fingerprint = scanned.fingerprint;
+        const unsigned after = scanned.after;  // the kind of the byte after the word
         // Most words have none of the bytes that the rules below look for, in them or beside them:
-        // a capital, a joiner, a slash at the start, or a mark before or after that opens or ends
-        // a conversion or an entity.
+        // a capital, a joiner, a slash at the start, a mark before that opens a conversion or an
+        // entity, or a percent sign after.
         if ((bits & (byte_never_hebrew | byte_joiner)) || (before & (byte_joiner | byte_before_conversion)) ||
-            (after & byte_before_conversion) || bytes[i] == '/') {
+            ((after & byte_before_conversion) && bytes[j] == '%') || bytes[i] == '/') {
             // A word cut shorter, or started later, is weighed by what is left of it.
             const auto end_word_at = [this, bytes, &i](std::size_t end, unsigned& kinds, std::uint64_t& print) {
                 kinds = 0;
@@ -134,11 +127,13 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
                 words.push_back({i, kept_end, word::kept});
                 i = kept_end;
                 before = byte_kinds_[bytes[i - 1]];
+                kind = i < size ? byte_kinds_[bytes[i]] : 0;
                 continue;
             }
             if (conversion_before_percent(visual_, text, i, j)) {
                 words.push_back({i, j, word::kept});
                 i = j;
+                kind = i < size ? byte_kinds_[bytes[i]] : 0;
                 continue;
             }
         }
@@ -149,6 +144,8 @@ std::size_t jumble_decoder::split_words(std::string_view text, std::vector<word>
         made.kind = word::either;
         made.bits = bits;
         made.fingerprint = fingerprint;
+        // Where no rule moved the word's end, the kind of the byte there is known.
+        kind = j == scanned.end ? after : j < size ? byte_kinds_[bytes[j]] : 0;
         i = j;
     }
     const std::string_view line = text.substr(0, i);
