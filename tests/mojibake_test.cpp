@@ -138,11 +138,16 @@ const std::string french = "Le comit\u00e9 a d\u00e9cid\u00e9 de cr\u00e9er une 
 const std::string german = "\u00dcber die Br\u00fccke f\u00e4hrt ein gro\u00dfer Lastwagen nach M\u00fcnchen.\n"
                            "Die T\u00fcr \u00f6ffnet sich f\u00fcr gr\u00f6\u00dfere G\u00e4ste.\n";
 
+// Place names, whose capitals before accented letters read as English typed on Hebrew keys.
+const std::string latin_places = "C\u00e0 Mau\nC\u00f4te-d'Or\nC\u00f4tes-d'Armor\nDajab\u00f3n\nDari\u00e9n\n"
+                                 "Davao (R\u00e9gion XI)\nD\u00e9pendances f\u00e9d\u00e9rales\nDeux-S\u00e8vres\nDib\u00ebr\n";
+
 const latin_text latin_texts[] = {
     {"French in UTF-8", french},
     {"French in Latin-1", latin_1(french)},
     {"German in UTF-8", german},
     {"German in Latin-1", latin_1(german)},
+    {"Place names in Latin-1", latin_1(latin_places)},
 };
 
 class AccentedLatin : public testing::TestWithParam<latin_text> {};

@@ -471,14 +471,24 @@ bool read_line(const unsigned char* line, std::size_t n, hebrew_coding coding, l
 // is, or with three letters or more: Latin-1 shows no capital before accented letters alone.
 // Only its start is
 // looked at: past a stretch of Latin-1, a list of names shows such words now and then.
+// No key of the Hebrew layout types a small Latin letter: one beside a letter's byte is Latin-1,
+// as in Dajabón or Région.
+bool is_accented_latin(const unsigned char* w, std::size_t n) {
+    const auto small = [](unsigned char c) { return c >= 'a' && c <= 'z'; };
+    for (std::size_t i = 0; i < n; ++i)
+        if (is_iso_letter(w[i]) && ((i > 0 && small(w[i - 1])) || (i + 1 < n && small(w[i + 1])))) return true;
+    return false;
+}
+
 bool typed_english_alone(text_kind& kind, std::string_view start, const named_kind& named) {
     if (named.order == text_order::visual ||
         std::none_of(start.begin(), start.end(), [](char c) { return is_iso_letter(static_cast<unsigned char>(c)); }))
         return false;
-    std::size_t words = 0, english = 0;
+    std::size_t words = 0, english = 0, accented = 0;
     piece p;
     for_each_line(start, [&](const unsigned char* line, std::size_t n) {
         return for_each_word(line, n, [&](std::size_t b, std::size_t e) {
+            accented += is_accented_latin(line + b, e - b);
             if (read_piece(line, n, b, e, hebrew_coding::iso, p)) {
                 ++words;
                 english += ((p.sign || p.capital) && english_listed(p.lower) && hebrew_listed(p.iso) != listed::yes) ||
@@ -487,7 +497,7 @@ bool typed_english_alone(text_kind& kind, std::string_view start, const named_ki
             return true;
         });
     });
-    if (english == 0 || english < std::min<std::size_t>(2, words) || 3 * english < 2 * words) return false;
+    if (english == 0 || english < std::min<std::size_t>(2, words) || 3 * english < 2 * words || accented >= english) return false;
     kind.coding = hebrew_coding::iso;
     kind.order = text_order::logical;
     kind.words = words;
