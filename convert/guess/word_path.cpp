@@ -398,7 +398,13 @@ void jumble_decoder::decide_split(std::string_view line, word* words, std::size_
     // decided leaves it as it was.
     if (decided_ != prior_after_) {
         const float odds = static_cast<float>(decided_hebrew_ + 1) / static_cast<float>(decided_ - decided_hebrew_ + 1);
-        prior_ = std::clamp(double{std::log2(odds)}, -file_prior_limit_bits, file_prior_limit_bits);
+        // Past the limit's odds the logarithm, rounded faithfully, lies past the limit too: most
+        // lines of a long text need none.
+        static_assert(file_prior_limit_bits == 6);
+        constexpr float limit_odds = 64;
+        prior_ = odds >= limit_odds       ? file_prior_limit_bits
+                 : odds <= 1 / limit_odds ? -file_prior_limit_bits
+                                          : std::clamp(double{std::log2(odds)}, -file_prior_limit_bits, file_prior_limit_bits);
         prior_after_ = decided_;
     }
     weigh_words(line, words, count, prior_);
