@@ -224,8 +224,8 @@ inline const jumble_decoder::known_word& jumble_decoder::weight_of(std::string_v
 }
 
 // Each word of the line is weighed, and the chain of those whose language is decided scored from
-// the prior on as it grows.
-void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t count, double prior) {
+// the prior on as it grows. Inline, as decide is: they run for every line, and most lines are short.
+[[gnu::always_inline]] inline void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t count, double prior) {
     neutral_in_line_ = false;
     if (!known_.made()) take_tables();
     // A text long enough to fill the cache of words looks up every word in the names too.
@@ -284,7 +284,7 @@ void jumble_decoder::weigh_words(std::string_view line, word* words, std::size_t
 }
 
 // The likeliest languages for the chain of words whose language is decided, read back from its end.
-void jumble_decoder::decide(std::string_view line, word* words, std::size_t count) {
+[[gnu::always_inline]] inline void jumble_decoder::decide(std::string_view line, word* words, std::size_t count) {
     const std::size_t first = chain_.first;
     if (first == count) return;
     unsigned char s = chain_.score[1] > chain_.score[0] ? 1 : 0;
