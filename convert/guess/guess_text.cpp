@@ -146,7 +146,7 @@ void put_logical(const std::string& visual_line, output_buffer& out) {
 
 // A line in visual order, or in one of a PDF's, made UTF-8, then put in logical order: the way for any line.
 void visual_line(const utf8_kernel& kernel, bool utf8, text_order order, std::string_view in, std::string& line,
-                 output_buffer& out) {
+                 pdf_line_room& room, output_buffer& out) {
     line.clear();
     if (utf8) {
         line.resize(3 * in.size());
@@ -160,7 +160,7 @@ void visual_line(const utf8_kernel& kernel, bool utf8, text_order order, std::st
     }
     if (order == text_order::visual) return put_logical(line, out);
     char* at = reinterpret_cast<char*>(out.room(line.size()));
-    put_pdf_line(line, order, at);
+    put_pdf_line(line, order, at, room);
 }
 
 // The length of the stretch at the start of p without a byte that odd(b), which gives 0 or 1.
@@ -222,10 +222,10 @@ public:
             if (odd == whole) break;
             const auto* feed = static_cast<const unsigned char*>(std::memchr(text + odd, '\n', whole - odd));
             const auto line_end = static_cast<std::size_t>(feed + 1 - text);
-            visual_line(kernel_, utf8_, order_, {reinterpret_cast<const char*>(text + end), line_end - end}, line_, out);
+            visual_line(kernel_, utf8_, order_, {reinterpret_cast<const char*>(text + end), line_end - end}, line_, room_, out);
             at = line_end;
         }
-        if (whole < n) visual_line(kernel_, utf8_, order_, {reinterpret_cast<const char*>(text + whole), n - whole}, line_, out);
+        if (whole < n) visual_line(kernel_, utf8_, order_, {reinterpret_cast<const char*>(text + whole), n - whole}, line_, room_, out);
     }
 
 private:
@@ -263,6 +263,7 @@ private:
     reorder_scratch scratch_;
     std::vector<unsigned char> logical_, iso_;
     std::string line_;
+    pdf_line_room room_;
 };
 
 void visual_stream(line_source& src, const text_kind& kind, output_buffer& out) {

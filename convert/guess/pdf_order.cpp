@@ -66,10 +66,7 @@ void normalise(hebrew_coding coding, std::string_view text, std::string& normal)
     normal.resize(static_cast<std::size_t>(out - normal.data()));
 }
 
-struct token {
-    std::size_t start, end, core_start, core_end;  // core: from the first letter or digit to the last
-    bool hebrew;
-};
+using token = pdf_line_room::token;
 
 // Words that need one after them and seldom end a line: "not", "there is no", "without",
 // "every", "between", "on", "with", and a noun in the construct state, whose tav stands for the
@@ -96,8 +93,8 @@ struct line_votes {
     int likely_forward = 0, likely_reversed = 0;
 };
 
-line_votes weigh_line(std::string_view s, bool likely) {
-    static thread_local std::vector<token> tokens;
+// tokens: room kept from line to line.
+line_votes weigh_line(std::string_view s, bool likely, std::vector<token>& tokens) {
     tokens.clear();
     for (std::size_t i = 0; i < s.size();) {
         if (is_blank(s[i])) {
@@ -271,8 +268,7 @@ struct utf8_line {
         }
         return false;
     }
-    static std::string_view normal(std::string_view line) {
-        static thread_local std::string s;
+    static std::string_view normal(std::string_view line, std::string& s) {
         normalise(hebrew_coding::utf8, line, s);
         return s;
     }
@@ -313,7 +309,7 @@ struct iso_line {
         }
         return false;
     }
-    static std::string_view normal(std::string_view line) { return line; }
+    static std::string_view normal(std::string_view line, std::string&) { return line; }
 };
 
 // The pieces of a word that reverse as one, taken from its end: a run of ASCII letters and
@@ -345,13 +341,14 @@ void put_word(std::string_view w, bool reversed, letters_in letters, char*& out)
 // The line in logical order: a line that shows the order of its letters or of its words goes by
 // what it shows, and elsewhere by file_order.
 template <class Line>
-std::size_t put_line(std::string_view line, text_order file_order, char* out) {
+std::size_t put_line(std::string_view line, text_order file_order, char* out, pdf_line_room& room) {
     std::size_t body = line.size();
     if (body > 0 && line[body - 1] == '\n') --body;
     if (body > 0 && line[body - 1] == '\r') --body;
     line_votes v;
     const bool file_letters_reversed = file_order == text_order::letters_reversed || file_order == text_order::visual;
-    if (Line::may_show_order(line.substr(0, body), file_letters_reversed)) v = weigh_line(Line::normal(line.substr(0, body)), false);
+    if (Line::may_show_order(line.substr(0, body), file_letters_reversed))
+        v = weigh_line(Line::normal(line.substr(0, body), room.normalised), false, room.tokens);
     const bool letters_reversed = v.letters != 0 ? v.letters < 0 : file_letters_reversed;
     const int words = letters_reversed ? v.if_reversed : v.if_forward;
     const bool words_reversed = words != 0 ? words < 0 : file_order == text_order::words_reversed || file_order == text_order::visual;
@@ -431,10 +428,11 @@ text_order with_pdf_order(hebrew_coding coding, std::string_view text, text_orde
     // or against it; and lines where the likelier order is so.
     int in_order = 0, against = 0, likely_in = 0, likely_against = 0;
     word_order_tally word_order;
+    std::vector<token> tokens;
     for (std::size_t at = 0; at < s.size();) {
         const std::string_view line = line_at(s, at);
         at += line.size();
-        const line_votes v = weigh_line(line, true);
+        const line_votes v = weigh_line(line, true, tokens);
         const int words = reversed ? v.if_reversed : v.if_forward;
         const int likely = reversed ? v.likely_reversed : v.likely_forward;
         // Visual order has the words reversed, logical order has them forward.
@@ -454,14 +452,15 @@ text_order with_pdf_order(hebrew_coding coding, std::string_view text, text_orde
     return found;
 }
 
-std::size_t put_pdf_line(std::string_view line, text_order file_order, char* out) {
-    return put_line<utf8_line>(line, file_order, out);
+std::size_t put_pdf_line(std::string_view line, text_order file_order, char* out, pdf_line_room& room) {
+    return put_line<utf8_line>(line, file_order, out, room);
 }
 
 void put_pdf_iso_lines(std::string_view lines, text_order file_order, char* out) {
+    pdf_line_room room;
     for (std::size_t at = 0; at < lines.size();) {
         const std::string_view line = line_at(lines, at);
-        out += put_line<iso_line>(line, file_order, out);
+        out += put_line<iso_line>(line, file_order, out, room);
         at += line.size();
     }
 }

@@ -21,11 +21,7 @@ constexpr std::string_view latin_unit = "#";
 // them as they were, and they weigh nothing.
 constexpr std::string_view joined_unit = ",";
 
-// A word's kinds: one if listed or short, else one by its first letter and one by its end.
-struct kinds {
-    word_kind kind[2];
-    int count;
-};
+using kinds = word_order_tally::kinds;
 
 kinds kinds_of(const std::string& w) {
     if (w == joined_unit) return {{}, 0};
@@ -112,8 +108,8 @@ double word_order_tally::weight() const {
 }
 
 void word_order_tally::add_line(std::string_view line, bool letters_reversed) {
-    static thread_local std::vector<kinds> words;
-    static thread_local std::vector<std::string> texts;
+    std::vector<kinds>& words = words_;
+    std::vector<std::string>& texts = texts_;
     std::size_t count = 0;
     for (std::size_t i = 0; i < line.size();) {
         if (texts.size() <= count) texts.emplace_back();

@@ -16,6 +16,13 @@ namespace zefta {
 // and in either order of their words.
 class word_order_tally {
 public:
+    // A word's kinds (word_order_kinds.h): one if listed or short, else one by its first letter
+    // and one by its end.
+    struct kinds {
+        std::uint16_t kind[2];
+        int count;
+    };
+
     // line: Hebrew letters as ISO 8859-8 letters, other bytes as they are; letters_reversed:
     // each word's letters stand reversed.
     void add_line(std::string_view line, bool letters_reversed);
@@ -32,6 +39,9 @@ private:
     struct {
         int all = 0, counted = 0;
     } line_weight_;
+    // A line's words, their room kept from line to line.
+    std::vector<kinds> words_;
+    std::vector<std::string> texts_;
 };
 
 }  // namespace zefta
