@@ -5,7 +5,9 @@
 
 #include "convert/guess/guess_text.h"
 #include "convert/guess/mojibake.h"
+#include "convert/guess/named_kind.h"
 #include "convert/guess/text_kind.h"
+#include "convert/guess/typed_english.h"
 #include "convert/utf8/utf8.h"
 
 namespace {
@@ -27,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const std::string written = zefta::recover_text(input);
     // One look-ahead holds it all, so one judgement, the one g makes, covers it.
     if (size <= zefta::look_ahead_size) {
-        const bool hebrew = zefta::find_any_kind(input).coding != zefta::hebrew_coding::none;
+        // A text without Hebrew may still be English typed on Hebrew keys, which g turns back.
+        zefta::text_kind kind = zefta::find_any_kind(input);
+        const bool hebrew = kind.coding != zefta::hebrew_coding::none || zefta::find_typed_english(kind, input, {});
         if (hebrew ? !valid_utf8(written) : written != input) std::abort();
     }
     return 0;
